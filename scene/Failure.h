@@ -1,0 +1,112 @@
+#pragma once
+
+// The failure rule. A computation fails when it divides by zero, takes the square root of
+// a negative number, or gives a result that is not finite or does not fit the
+// single-precision field it is stored into. Then the assignment it feeds is skipped: the
+// target keeps its value, and a working value that never got one stays without a value.
+// A failure while a condition is evaluated counts as the condition being true.
+//
+// Num is a double that may be without a value; every operation on a Num without a value,
+// or one that fails, gives a Num without a value. Test is the outcome of a comparison,
+// which may be without a value as well; Holds() reads it by the rule above.
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+class Num {
+public:
+    Num() = default;  // without a value
+    Num(double v) : value_(std::isfinite(v) ? std::optional<double>(v) : std::nullopt) {}  // NOLINT: implicit on purpose
+
+    bool HasValue() const { return value_.has_value(); }
+    explicit operator bool() const = delete;  // ask HasValue(): a Num's truth is not its value
+    double Value() const { return *value_; }  // precondition: HasValue()
+    double ValueOr(double fallback) const { return value_.value_or(fallback); }
+
+    friend Num operator+(Num a, Num b) { return a.value_ && b.value_ ? Num(*a.value_ + *b.value_) : Num(); }
+    friend Num operator-(Num a, Num b) { return a.value_ && b.value_ ? Num(*a.value_ - *b.value_) : Num(); }
+    friend Num operator*(Num a, Num b) { return a.value_ && b.value_ ? Num(*a.value_ * *b.value_) : Num(); }
+    friend Num operator/(Num a, Num b)
+    {
+        if (!a.value_ || !b.value_ || *b.value_ == 0.0) return Num();
+        return Num(*a.value_ / *b.value_);
+    }
+    friend Num operator-(Num a) { return a.value_ ? Num(-*a.value_) : Num(); }
+
+private:
+    std::optional<double> value_;
+};
+
+// Square root; fails for a negative number.
+inline Num Sqrt(Num a)
+{
+    if (!a.HasValue() || a.Value() < 0.0) return Num();
+    return Num(std::sqrt(a.Value()));
+}
+inline Num Atan(Num a) { return a.HasValue() ? Num(std::atan(a.Value())) : Num(); }
+inline Num Sin(Num a) { return a.HasValue() ? Num(std::sin(a.Value())) : Num(); }
+inline Num Cos(Num a) { return a.HasValue() ? Num(std::cos(a.Value())) : Num(); }
+inline Num Abs(Num a) { return a.HasValue() ? Num(std::fabs(a.Value())) : Num(); }
+
+// The outcome of a comparison; without a value when an operand had none.
+class Test {
+public:
+    Test() = default;
+    explicit Test(bool v) : value_(v) {}
+    bool HasValue() const { return value_.has_value(); }
+    bool Value() const { return *value_; }  // precondition: HasValue()
+    friend Test operator!(Test t) { return t.value_ ? Test(!*t.value_) : Test(); }
+
+private:
+    std::optional<bool> value_;
+};
+
+#define EC_NUM_COMPARISON(op)                                                        \
+    inline Test operator op(Num a, Num b)                                            \
+    {                                                                                \
+        return a.HasValue() && b.HasValue() ? Test(a.Value() op b.Value()) : Test(); \
+    }
+EC_NUM_COMPARISON(<)
+EC_NUM_COMPARISON(<=)
+EC_NUM_COMPARISON(>)
+EC_NUM_COMPARISON(>=)
+EC_NUM_COMPARISON(==)
+EC_NUM_COMPARISON(!=)
+#undef EC_NUM_COMPARISON
+
+// A test that failed counts as true.
+inline bool Holds(Test t) { return t.HasValue() ? t.Value() : true; }
+
+// Whether v fits a single-precision field (finite after rounding to float).
+inline bool FitsSingle(Num v)
+{
+    return v.HasValue() && std::isfinite(static_cast<float>(v.Value()));
+}
+
+// Stores v into a single-precision field, rounded to float; skipped when v failed or does
+// not fit. Returns whether the store took place.
+inline bool Store(float& field, Num v)
+{
+    if (!FitsSingle(v)) return false;
+    field = static_cast<float>(v.Value());
+    return true;
+}
+
+// Assigns v to a working value; skipped when v failed, so the target keeps what it held.
+inline bool Assign(Num& target, Num v)
+{
+    if (!v.HasValue()) return false;
+    target = v;
+    return true;
+}
+
+// Thrown inside a redraw when a value handed to the drawing area fails; the redraw ends.
+struct DrawFailed {};
+
+// The single-precision value of v for the drawing area, or DrawFailed.
+inline float Need(Num v)
+{
+    if (!FitsSingle(v)) throw DrawFailed{};
+    return static_cast<float>(v.Value());
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Plain number text: shortest form with at most 7 significant digits, no trailing zeros,
+// "-" before a negative value, the given decimal separator; a value that shows as zero
+// shows as "0", never "-0".
+std::string PlainNumberText(double value, const std::string& separator);
+
+// The number that the two-decimal text of value shows: rounded to two decimals, half away
+// from zero. Reading the two-decimal text back gives exactly this number.
+double RoundTwoDecimals(double value);
+
+// Two-decimal text, format "0.00": at least one digit before the separator and exactly
+// two after it, rounded half away from zero; never "-0.00".
+std::string TwoDecimalText(double value, const std::string& separator);
+
+// Input number: the longest leading part of the text that reads as a decimal number, with
+// "." as the point whatever the locale; 0 when there is none. "inf", "nan" and
+// hexadecimal are not numbers here. Linear in the text's length.
+double InputNumber(std::string_view text);
