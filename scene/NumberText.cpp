@@ -1,7 +1,147 @@
 #include "scene/NumberText.h"
 
-// Placeholder until the number texts are written.
-std::string PlainNumberText(double, const std::string&) { return "0"; }
-double RoundTwoDecimals(double value) { return value; }
-std::string TwoDecimalText(double, const std::string&) { return "0.00"; }
-double InputNumber(std::string_view) { return 0; }
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace {
+
+// Puts the locale's separator in place of the point of a number formatted by to_chars.
+std::string WithSeparator(std::string_view text, const std::string& separator)
+{
+    std::string out;
+    out.reserve(text.size() + separator.size());
+    for (char c : text) {
+        if (c == '.') out += separator;
+        else out += c;
+    }
+    return out;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether the binary value lies exactly half-way between two hundredths. Only values whose
+// eighths are odd can do that (k + 1/2 hundredths = (2k + 1) / 200 is exact in binary only
+// when 25 divides 2k + 1).
+bool IsExactHundredthTie(double magnitude)
+{
+    if (magnitude >= 0x1p50) return false;
+    const double eighths = magnitude * 8.0;
+    return eighths == std::floor(eighths) && std::fmod(eighths, 2.0) == 1.0;
+}
+
+// Roughly the power of ten of a decimal number's text (sign, digits, point, exponent):
+// positive for large magnitudes, zero or negative for small ones.
+long long DecimalOrder(std::string_view number)
+{
+    std::size_t i = 0;
+    if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
+    long long order = 0;
+    bool significant = false;
+    while (i < number.size() && IsDigit(number[i])) {
+        if (number[i] != '0') significant = true;
+        if (significant) ++order;
+        ++i;
+    }
+    if (i < number.size() && number[i] == '.') {
+        ++i;
+        while (!significant && i < number.size() && number[i] == '0') --order, ++i;
+    }
+    while (i < number.size() && number[i] != 'e' && number[i] != 'E') ++i;
+    if (i < number.size()) {
+        ++i;
+        bool negative = false;
+        if (i < number.size() && (number[i] == '+' || number[i] == '-')) negative = number[i++] == '-';
+        long long exponent = 0;
+        for (; i < number.size(); ++i) {
+            if (exponent < 1000000000) exponent = exponent * 10 + (number[i] - '0');
+        }
+        order += negative ? -exponent : exponent;
+    }
+    return order;
+}
+
+}  // namespace
+
+std::string PlainNumberText(double value, const std::string& separator)
+{
+    if (!std::isfinite(value)) return "0";
+    std::array<char, 64> buffer{};
+    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                   std::chars_format::general, 7);
+    if (ec != std::errc()) return "0";
+    std::string text(buffer.data(), end);
+    if (text == "-0") return "0";
+    for (char& c : text) {
+        if (c == 'e') c = 'E';
+    }
+    return WithSeparator(text, separator);
+}
+
+double RoundTwoDecimals(double value)
+{
+    if (!std::isfinite(value)) return value;
+    const double magnitude = std::fabs(value);
+    double rounded = 0;
+    if (IsExactHundredthTie(magnitude)) {
+        // half away from zero
+        rounded = (std::floor(magnitude * 100.0) + 1.0) / 100.0;
+    } else {
+        // correctly rounded from the exact binary value
+        std::array<char, 400> buffer{};
+        auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                       std::chars_format::fixed, 2);
+        if (ec != std::errc()) return value;
+        std::from_chars(buffer.data(), end, rounded);
+    }
+    if (rounded == 0.0) return 0.0;
+    return value < 0 ? -rounded : rounded;
+}
+
+std::string TwoDecimalText(double value, const std::string& separator)
+{
+    const double rounded = RoundTwoDecimals(value);
+    if (!std::isfinite(rounded)) return "0" + separator + "00";
+    std::array<char, 400> buffer{};
+    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), rounded,
+                                   std::chars_format::fixed, 2);
+    if (ec != std::errc()) return "0" + separator + "00";
+    return WithSeparator(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())),
+                         separator);
+}
+
+Num InputNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    const std::size_t start = i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    }
+    if (digits == 0) return Num(0.0);
+    std::size_t end = i;
+    // an exponent counts only when digits follow it
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        const std::size_t exponentDigits = j;
+        while (j < text.size() && IsDigit(text[j])) ++j;
+        if (j > exponentDigits) end = j;
+    }
+    // from_chars takes no leading '+'
+    std::size_t from = start;
+    if (text[from] == '+') ++from;
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(text.data() + from, text.data() + end, value);
+    if (ec == std::errc::result_out_of_range) {
+        // beyond the double range: too large has no value, too small reads as zero
+        return DecimalOrder(text.substr(from, end - from)) > 0 ? Num() : Num(0.0);
+    }
+    if (ec != std::errc()) return Num(0.0);
+    return Num(value);
+}

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "scene/Failure.h"
+
 // Plain number text: shortest form with at most 7 significant digits, no trailing zeros,
 // "-" before a negative value, the given decimal separator; a value that shows as zero
 // shows as "0", never "-0".
@@ -16,7 +18,8 @@ double RoundTwoDecimals(double value);
 // two after it, rounded half away from zero; never "-0.00".
 std::string TwoDecimalText(double value, const std::string& separator);
 
-// Input number: the longest leading part of the text that reads as a decimal number, with
-// "." as the point whatever the locale; 0 when there is none. "inf", "nan" and
-// hexadecimal are not numbers here. Linear in the text's length.
-double InputNumber(std::string_view text);
+// Input number: the longest leading part of the text that reads as a decimal number
+// (leading blanks skipped, optional sign, digits with "." as the point whatever the locale,
+// optional exponent); 0 when there is none. "inf", "nan" and hexadecimal are not numbers
+// here. Without a value when the number is beyond the double range. Linear in the length.
+Num InputNumber(std::string_view text);
