@@ -69,7 +69,9 @@ for size in "${SIZES[@]}"; do
   read -r w0 w1 w2 w3 h0 h1 h2 h3 < <(od -An -tu1 -j16 -N8 "$png")
   width=$(((w0 << 24) | (w1 << 16) | (w2 << 8) | w3))
   height=$(((h0 << 24) | (h1 << 16) | (h2 << 8) | h3))
-  [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "$png is ${width}x${height}, not ${size}x${size}"
+  if [ "$width" != "$size" ] || [ "$height" != "$size" ]; then
+    fail "$png is ${width}x${height}, not ${size}x${size}"
+  fi
 done
 grep -q '<svg' "$top/share/icons/hicolor/scalable/apps/$ID.svg" || fail "the scalable icon is no SVG"
 

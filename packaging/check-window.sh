@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# check-window.sh PROGRAM WORK_DIR: run on an X server (xvfb-run). Starts PROGRAM, waits until its
-# window "ELASTIC COLLISION" shows, closes the program and checks that it ended. Writes the
-# program's process id to WORK_DIR/program.pid and its output to WORK_DIR/program.log.
+# check-window.sh PROGRAM WORK_DIR WM_CLASS: run on an X server (xvfb-run). Starts PROGRAM, waits
+# until its window "ELASTIC COLLISION" shows with the window class WM_CLASS (the launcher entry's
+# StartupWMClass, by which a desktop ties the window to the entry), closes the program and checks
+# that it ended. Writes the program's process id to WORK_DIR/program.pid and its output to
+# WORK_DIR/program.log.
 set -euo pipefail
 
 program=$1
 work=$2
+wm_class=$3
 
 fail() {
   echo "FAIL: $*" >&2
@@ -15,7 +18,7 @@ fail() {
 }
 
 export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
 "$program" >"$work/program.log" 2>&1 &
@@ -26,6 +29,7 @@ trap 'kill -KILL "$pid" 2>/dev/null || true' EXIT
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^ELASTIC COLLISION$' | head -n 1) || true
 [ -n "$window" ] || fail "no window 'ELASTIC COLLISION' showed"
 [ "$(xdotool getwindowpid "$window")" = "$pid" ] || fail "the window belongs to another process"
+xdotool search --class "^$wm_class\$" | grep -qx "$window" || fail "the window's class is not '$wm_class'"
 kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
 
 # Without a window manager nothing turns a close request into a close event, so end the

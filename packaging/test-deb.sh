@@ -105,6 +105,8 @@ fi
 dpkg-deb --extract "$deb" "$tmp/root"
 bash "$here/check-tree.sh" "$tmp/root" /usr "$version"
 program="$tmp/root/usr/bin/elastic-collision"
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$tmp/root/usr/share/applications/io.github.elasticcollision.ElasticCollision.desktop")
+[ -n "$wm_class" ] || fail "the launcher entry has no StartupWMClass"
 
 # Every library the program links is covered by Depends, in at least the version it needs.
 mkdir -p "$tmp/shlibs/debian"
@@ -122,15 +124,14 @@ for entry in "${relations[@]}"; do
   least=${BASH_REMATCH[3]}
   line=$(grep "^$name " <<<"$declared" | head -n 1) || fail "the program links a library of $name, which Depends lacks"
   relation=${line#"$name "}
-  if [ -n "$least" ]; then
-    [[ "$relation" == ">= "* ]] && dpkg --compare-versions "${relation#>= }" ge "$least" ||
-      fail "Depends has '$name ($relation)', the program needs $name (>= $least)"
+  if [ -n "$least" ] && ! { [[ "$relation" == ">= "* ]] && dpkg --compare-versions "${relation#>= }" ge "$least"; }; then
+    fail "Depends has '$name ($relation)', the program needs $name (>= $least)"
   fi
 done
 
 # --- Start the unpacked program ------------------------------------------------------------------
 timeout 120 xvfb-run --auto-servernum --server-num=$((100 + RANDOM % 400)) \
   --server-args="-screen 0 1920x1080x24 -nolisten tcp" \
-  bash "$here/check-window.sh" "$program" "$tmp" || fail "the unpacked program did not show its window and end"
+  bash "$here/check-window.sh" "$program" "$tmp" "$wm_class" || fail "the unpacked program did not show its window and end"
 
 echo "the Debian package $(basename "$deb") is sound"
