@@ -1,6 +1,108 @@
 #include "problem/ProblemSetup.h"
 
-// Placeholder until the problem set-up is written.
-void ClockUniformSource::SeedFromClock() {}
-float ClockUniformSource::Next() { return 0.0F; }
-void ProblemModeCommand(Scene&, Toolkit&, DrawingArea&, UniformSource&) {}
+#include <chrono>
+#include <cstdint>
+
+#include "drawing/DrawingArea.h"
+#include "scene/Failure.h"
+#include "scene/ResetScene.h"
+#include "scene/Scene.h"
+#include "window/Toolkit.h"
+
+void ClockUniformSource::SeedFromClock()
+{
+    const auto ticks = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
+    engine_.seed(seed);
+}
+
+// The top 24 bits of one draw, scaled by 2^-24: one of 2^24 equally likely floats from 0 to
+// 1 - 2^-24, each exact in single precision. std::uniform_real_distribution<float> can round
+// up to exactly 1, which must never happen here.
+float ClockUniformSource::Next()
+{
+    const std::uint32_t bits = engine_() >> 8;
+    return static_cast<float>(bits) * 0x1p-24F;
+}
+
+namespace {
+
+constexpr double kQuarterTurn = kPi / 2;  // 1.570795
+constexpr double kFullTurn = 2 * kPi;     // 6.28318
+
+// The circle around ball 2's start, with the arc in its lower right quarter.
+void PlaceCircle(Scene& scene)
+{
+    Store(scene.arcX, Num(scene.xMax) / Num(2));
+    scene.arcY = 0;
+    scene.arcR = 200;
+    scene.targetR = 5;
+    // arcStart = 3 pi / 2, straight below the centre
+    Store(scene.arcStart, Num(3 * kPi / 2));
+    // arcEnd = 2 pi, on the centre line to the right
+    Store(scene.arcEnd, Num(kFullTurn));
+}
+
+// The hole in the lower right quarter and the target in the upper right quarter, each at a
+// random angle that keeps the half-angle w clear of the quarter's ends.
+void PlaceHoleAndTarget(Scene& scene, UniformSource& random)
+{
+    // w = (r2 + targetR) / arcR, in single precision
+    float w = 0;
+    Store(w, (Num(scene.r2) + Num(scene.targetR)) / Num(scene.arcR));
+
+    const double u1 = random.Next();
+    // hole angle = 2 pi - (w + u1 (pi/2 - w))
+    const Num holeAngle = Num(kFullTurn) - (Num(w) + Num(u1) * (Num(kQuarterTurn) - Num(w)));
+    const double u2 = random.Next();
+    // target angle = w + u2 (pi/2 - w)
+    const Num targetAngle = Num(w) + Num(u2) * (Num(kQuarterTurn) - Num(w));
+
+    const Num arcX(scene.arcX);
+    const Num arcY(scene.arcY);
+    const Num arcR(scene.arcR);
+    // hole = arc centre + arcR (cos, sin) of the hole angle
+    Store(scene.holeX, arcX + arcR * Cos(holeAngle));
+    Store(scene.holeY, arcY + arcR * Sin(holeAngle));
+    // target = arc centre + arcR (cos, sin) of the target angle
+    Store(scene.targetX, arcX + arcR * Cos(targetAngle));
+    Store(scene.targetY, arcY + arcR * Sin(targetAngle));
+    // the hole spans the hole angle -/+ w
+    Store(scene.holeStart, holeAngle - Num(w));
+    Store(scene.holeEnd, holeAngle + Num(w));
+}
+
+// V2 and m2 are fixed, m1 starts at 2; only V1 and m1 can be edited.
+void PrepareBoxes(Toolkit& kit)
+{
+    kit.SetBoxText(1, "0");
+    kit.SetBoxText(2, "2");
+    kit.SetBoxText(3, "2");
+    for (int i = 0; i < 4; ++i) kit.EnableBox(i, false);
+    kit.EnableBox(2, true);
+    kit.EnableBox(0, true);
+}
+
+// The tracks' distance label goes to the right edge of the drawing area.
+void PlaceDistanceLabel(const Scene& scene, DrawingArea& area)
+{
+    const LabelId label{LabelGroup::Label1, 0};
+    area.SetLabelLeft(label, static_cast<float>(scene.xMax - area.LabelWidth(label)));
+}
+
+}  // namespace
+
+void ProblemModeCommand(Scene& scene, Toolkit& kit, DrawingArea& area, UniformSource& random)
+{
+    random.SeedFromClock();
+    scene.problemMode = true;
+    // ball 2's radius, which sizes the hole, comes from this reset
+    ResetScene(scene, kit, area);
+    PlaceCircle(scene);
+    PlaceHoleAndTarget(scene, random);
+    kit.SetCaption("THE COLLISION PROBLEM");
+    PrepareBoxes(kit);
+    PlaceDistanceLabel(scene, area);
+    // reads V2 = 0 and the masses, and draws the new problem
+    ResetScene(scene, kit, area);
+}

@@ -1,9 +1,127 @@
 #include "scene/Commands.h"
 
-// Placeholder until the commands are written.
-void ResetCommand(Scene&, Toolkit&, DrawingArea&) {}
-void StudyModeCommand(Scene&, Toolkit&, DrawingArea&) {}
-void PointerPress(Scene&, Toolkit&, DrawingArea&, int, float, float) {}
-void PointerRelease(Scene&, Toolkit&, DrawingArea&, float) {}
-void KeyboardRule(Scene&, Toolkit&, DrawingArea&, int, int) {}
-void ScrollChange(Scene&, Toolkit&, DrawingArea&) {}
+#include <cmath>
+
+#include "drawing/DrawArrow.h"
+#include "drawing/DrawScene.h"
+#include "drawing/DrawingArea.h"
+#include "scene/Failure.h"
+#include "scene/NumberText.h"
+#include "scene/ResetScene.h"
+#include "scene/Scene.h"
+#include "window/Toolkit.h"
+
+namespace {
+
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
+
+// The digit keys 0 to 9 of the numeric keypad.
+constexpr int kKeypadFirst = 96;
+constexpr int kKeypadLast = 105;
+
+constexpr Rgb kBall1KeyArrow{0, 0, 255};
+constexpr Rgb kBall2KeyArrow{255, 0, 255};
+
+// Distance of the pointer from a ball's centre, in double precision.
+double PointerDistance(float x, float y, float centreX, float centreY)
+{
+    const double dx = static_cast<double>(x) - centreX;
+    const double dy = static_cast<double>(y) - centreY;
+    // d = sqrt(dx^2 + dy^2)
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// The first rule that holds: a left press inside ball 1 grows and grabs it, else inside
+// ball 2; a right press inside ball 1 shrinks it, else inside ball 2. A press counts only
+// strictly inside a ball, so a radius never drops below 0. Returns whether a rule held.
+bool ApplyPressRule(Scene& scene, int button, double d1, double d2)
+{
+    if (button == kLeftButton && d1 < scene.r1) {
+        scene.r1 = scene.r1 + 1;
+        scene.drag1 = true;
+    } else if (button == kLeftButton && d2 < scene.r2) {
+        scene.r2 = scene.r2 + 1;
+        scene.drag2 = true;
+    } else if (button == kRightButton && d1 < scene.r1) {
+        scene.r1 = scene.r1 - 1;
+    } else if (button == kRightButton && d2 < scene.r2) {
+        scene.r2 = scene.r2 - 1;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The new speed of the box Text1(index): 40 times its input number. Beyond the
+// single-precision range the speed stays as it was.
+void TakeSpeed(Scene& scene, const Toolkit& kit, int index)
+{
+    if (index == 0) Store(scene.v1, InputNumber(kit.BoxText(0)) * Num(40));
+    if (index == 1) Store(scene.v2, InputNumber(kit.BoxText(1)) * Num(40));
+}
+
+// Both velocity arrows along the tracks, drawn over the scene. An arrow that cannot be
+// drawn ends this drawing there, as a failure ends a redraw.
+void DrawSpeedArrows(const Scene& scene, DrawingArea& area)
+{
+    try {
+        DrawArrow(area, scene.x1, scene.y1, scene.v1, static_cast<double>(scene.x1) + 10, scene.y1, kBall1KeyArrow);
+        DrawArrow(area, scene.x2, scene.y2, scene.v2, static_cast<double>(scene.x2) + 10, scene.y2, kBall2KeyArrow);
+    } catch (const DrawFailed&) {
+        // the picture keeps what was drawn so far
+    }
+}
+
+}  // namespace
+
+void ResetCommand(Scene& scene, Toolkit& kit, DrawingArea& area)
+{
+    ResetScene(scene, kit, area);
+    kit.EnableButton(Button::Run, true);
+}
+
+void StudyModeCommand(Scene& scene, Toolkit& kit, DrawingArea& area)
+{
+    scene.problemMode = false;
+    kit.SetCaption("ELASTIC COLLISION");
+    for (int i = 1; i <= 3; ++i) kit.EnableBox(i, true);
+    area.SetLabelLeft({LabelGroup::Label1, 0}, static_cast<float>(scene.xMax / 2.0));
+    ResetScene(scene, kit, area);
+}
+
+void PointerPress(Scene& scene, Toolkit& kit, DrawingArea& area, int button, float x, float y)
+{
+    if (scene.problemMode) return;
+    const double d1 = PointerDistance(x, y, scene.x1, scene.y1);
+    const double d2 = PointerDistance(x, y, scene.x2, scene.y2);
+    scene.drag1 = false;
+    scene.drag2 = false;
+    if (ApplyPressRule(scene, button, d1, d2)) DrawScene(scene, kit, area);
+}
+
+void PointerRelease(Scene& scene, Toolkit& kit, DrawingArea& area, float x)
+{
+    if (scene.drag1) {
+        Store(scene.x1, Num(x));
+        DrawScene(scene, kit, area);
+    } else if (scene.drag2) {
+        Store(scene.x2, Num(x));
+        DrawScene(scene, kit, area);
+    }
+    scene.drag1 = false;
+    scene.drag2 = false;
+}
+
+void KeyboardRule(Scene& scene, Toolkit& kit, DrawingArea& area, int index, int keyCode)
+{
+    if (keyCode < kKeypadFirst || keyCode > kKeypadLast) return;
+    TakeSpeed(scene, kit, index);
+    DrawScene(scene, kit, area);
+    DrawSpeedArrows(scene, area);
+}
+
+void ScrollChange(Scene& scene, Toolkit& kit, DrawingArea& area)
+{
+    SetImpact(scene, kit, area, kit.ScrollMax(), kit.ScrollValue());
+}

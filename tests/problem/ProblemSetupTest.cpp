@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "doubles/RecordingArea.h"
+#include "doubles/ScriptedToolkit.h"
+#include "problem/ProblemSetup.h"
+#include "scene/ResetScene.h"
+#include "scene/Scene.h"
+
+namespace {
+
+// Hands out the given numbers in turn and counts the seeds; a seed after a draw is noted.
+class ScriptedUniform : public UniformSource {
+public:
+    explicit ScriptedUniform(std::vector<float> numbers) : numbers_(std::move(numbers)) {}
+    void SeedFromClock() override
+    {
+        ++seeds;
+        if (drawn > 0) seededAfterDraw = true;
+    }
+    float Next() override
+    {
+        ++drawn;
+        if (seeds == 0) drawnBeforeSeed = true;
+        return numbers_.at(static_cast<std::size_t>(drawn - 1) % numbers_.size());
+    }
+    int seeds = 0;
+    int drawn = 0;
+    bool drawnBeforeSeed = false;
+    bool seededAfterDraw = false;
+
+private:
+    std::vector<float> numbers_;
+};
+
+// The largest float below 1.
+const float kAlmostOne = std::nextafter(1.0F, 0.0F);
+
+// The window as it stands after its load: study mode, start inputs, first reset done.
+class ProblemSetup : public ::testing::Test {
+protected:
+    ProblemSetup()
+    {
+        scene.xMax = 730;
+        scene.yMax = 235;
+        ResetScene(scene, kit, area);
+    }
+    void Pose(float u1, float u2)
+    {
+        ScriptedUniform random({u1, u2});
+        ProblemModeCommand(scene, kit, area, random);
+    }
+    Scene scene;
+    ScriptedToolkit kit;
+    RecordingArea area;
+};
+
+TEST_F(ProblemSetup, FixedCircleAroundBallTwo)
+{
+    Pose(0.4F, 0.6F);
+    EXPECT_TRUE(scene.problemMode);
+    EXPECT_EQ(scene.arcX, 365.0F);
+    EXPECT_EQ(scene.arcY, 0.0F);
+    EXPECT_EQ(scene.arcR, 200.0F);
+    EXPECT_EQ(scene.targetR, 5.0F);
+    EXPECT_EQ(scene.arcStart, 4.712385F);
+    EXPECT_EQ(scene.arcEnd, 6.28318F);
+}
+
+struct Placement {
+    const char* name;
+    float u1, u2;
+    double holeAngle, targetAngle;
+};
+
+// The two ends of the random range: u = 0 puts the hole against the centre line on the
+// right and the target just above it; u close to 1 puts the hole straight below the centre
+// and the target straight above it.
+class ProblemPlacement : public ProblemSetup, public ::testing::WithParamInterface<Placement> {};
+
+TEST_P(ProblemPlacement, HoleAndTargetOnTheCircle)
+{
+    const Placement& c = GetParam();
+    Pose(c.u1, c.u2);
+    const double tolerance = 1e-4;  // single-precision fields around 6 and 500
+    EXPECT_NEAR(scene.holeStart, c.holeAngle - 0.075, tolerance);
+    EXPECT_NEAR(scene.holeEnd, c.holeAngle + 0.075, tolerance);
+    EXPECT_NEAR(scene.holeX, 365 + 200 * std::cos(c.holeAngle), tolerance * 10);
+    EXPECT_NEAR(scene.holeY, 200 * std::sin(c.holeAngle), tolerance * 10);
+    EXPECT_NEAR(scene.targetX, 365 + 200 * std::cos(c.targetAngle), tolerance * 10);
+    EXPECT_NEAR(scene.targetY, 200 * std::sin(c.targetAngle), tolerance * 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ProblemPlacement,
+                         ::testing::Values(Placement{"Zero", 0.0F, 0.0F, 6.20818, 0.075},
+                                           Placement{"AlmostOne", kAlmostOne, kAlmostOne, 4.712385, 1.570795},
+                                           Placement{"Middle", 0.5F, 0.25F, 6.20818 - 0.5 * 1.495795,
+                                                     0.075 + 0.25 * 1.495795}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProblemSetup, ZeroDrawsPutTheHoleEndOnTheArcEnd)
+{
+    Pose(0.0F, 0.0F);
+    EXPECT_FLOAT_EQ(scene.holeStart, 6.13318F);
+    EXPECT_EQ(scene.holeEnd, scene.arcEnd);
+    EXPECT_NEAR(scene.holeX, 564.4, 0.1);
+    EXPECT_NEAR(scene.holeY, -15.0, 0.1);
+    EXPECT_NEAR(scene.targetX, 564.4, 0.1);
+    EXPECT_NEAR(scene.targetY, 15.0, 0.1);
+}
+
+TEST_F(ProblemSetup, DrawsNearOneReachBelowTheArcStart)
+{
+    Pose(kAlmostOne, kAlmostOne);
+    EXPECT_NEAR(scene.holeX, 365.0, 1e-3);
+    EXPECT_NEAR(scene.holeY, -200.0, 1e-3);
+    EXPECT_NEAR(scene.holeStart, 4.637385, 1e-5);
+    EXPECT_LT(scene.holeStart, scene.arcStart);
+    EXPECT_NEAR(scene.targetX, 365.0, 1e-3);
+    EXPECT_NEAR(scene.targetY, 200.0, 1e-3);
+}
+
+// The first reset comes before the geometry: the hole is sized by ball 2's problem-mode
+// radius 10, not by the study-mode radius 20 that the scene held before the command.
+TEST_F(ProblemSetup, HoleSizedByTheProblemModeRadius)
+{
+    ASSERT_EQ(scene.r2, 20.0F);
+    Pose(0.3F, 0.3F);
+    EXPECT_NEAR(scene.holeEnd - scene.holeStart, 0.15, 1e-5);
+}
+
+TEST_F(ProblemSetup, SeedsOnceBeforeDrawingHoleThenTarget)
+{
+    ScriptedUniform random({0.0F, kAlmostOne});
+    ProblemModeCommand(scene, kit, area, random);
+    EXPECT_EQ(random.seeds, 1);
+    EXPECT_EQ(random.drawn, 2);
+    EXPECT_FALSE(random.drawnBeforeSeed);
+    // the first number went to the hole (nearest the centre line), the second to the target (top)
+    EXPECT_NEAR(scene.holeY, -15.0, 0.1);
+    EXPECT_NEAR(scene.targetY, 200.0, 1e-3);
+}
+
+TEST_F(ProblemSetup, SceneReadyForTheProblem)
+{
+    kit.boxText = {"2", "-2", "7", "9"};
+    Pose(0.5F, 0.5F);
+    EXPECT_EQ(scene.v1, 80.0F);
+    EXPECT_EQ(scene.v2, 0.0F);
+    EXPECT_EQ(scene.m1, 2.0F);
+    EXPECT_EQ(scene.m2, 2.0F);
+    EXPECT_EQ(scene.x1, 40.0F);
+    EXPECT_EQ(scene.x2, 365.0F);
+    EXPECT_EQ(scene.r1, 10.0F);
+    EXPECT_EQ(scene.r2, 10.0F);
+    EXPECT_EQ(scene.y1, 15.0F);
+    EXPECT_EQ(scene.impact, 15.0F);
+    EXPECT_EQ(scene.y2, 0.0F);
+}
+
+TEST_F(ProblemSetup, WindowPreparedEveryTime)
+{
+    Pose(0.1F, 0.2F);
+    const float firstHoleX = scene.holeX;
+    const float firstTargetY = scene.targetY;
+
+    // the user edits what can be edited, and something else changes the controls
+    kit.caption = "changed";
+    kit.boxText = {"3", "5", "6", "7"};
+    kit.boxEnabled = {false, true, false, true};
+    area.At(LabelGroup::Label1, 0).left = 12;
+
+    Pose(0.8F, 0.9F);
+    EXPECT_EQ(kit.caption, "THE COLLISION PROBLEM");
+    EXPECT_EQ(kit.boxText, (std::array<std::string, 4>{"3", "0", "2", "2"}));  // V1 keeps its text
+    EXPECT_EQ(kit.boxEnabled, (std::array<bool, 4>{true, false, true, false}));
+    EXPECT_EQ(area.At(LabelGroup::Label1, 0).left, 730.0F - area.At(LabelGroup::Label1, 0).width);
+    EXPECT_EQ(scene.v1, 120.0F);
+    EXPECT_NE(scene.holeX, firstHoleX);
+    EXPECT_NE(scene.targetY, firstTargetY);
+}
+
+TEST_F(ProblemSetup, LeavesRunAsItFindsIt)
+{
+    for (bool enabled : {false, true}) {
+        kit.buttonEnabled[Button::Run] = enabled;
+        Pose(0.5F, 0.5F);
+        EXPECT_EQ(kit.buttonEnabled[Button::Run], enabled);
+    }
+}
+
+TEST(ClockUniform, DrawsSpreadOverZeroToOne)
+{
+    ClockUniformSource random;
+    float lowest = 1;
+    float highest = 0;
+    for (int seed = 0; seed < 3; ++seed) {
+        random.SeedFromClock();
+        for (int i = 0; i < 20000; ++i) {
+            const float u = random.Next();
+            ASSERT_GE(u, 0.0F);
+            ASSERT_LT(u, 1.0F);
+            lowest = std::min(lowest, u);
+            highest = std::max(highest, u);
+        }
+    }
+    EXPECT_LT(lowest, 0.01F);
+    EXPECT_GT(highest, 0.99F);
+}
+
+}  // namespace
