@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "drawing/DrawArrow.h"
@@ -34,6 +35,8 @@ void ExpectPoint(float x, float y, Point expected, const char* what)
     EXPECT_NEAR(x, expected.x, kTolerance) << what;
     EXPECT_NEAR(y, expected.y, kTolerance) << what;
 }
+
+void PrintTo(const ArrowCase& c, std::ostream* os) { *os << c.name; }
 
 class ArrowGeometry : public testing::TestWithParam<ArrowCase> {};
 
@@ -112,6 +115,8 @@ struct FailingArrow {
     double length;
     Point direction;
 };
+
+void PrintTo(const FailingArrow& c, std::ostream* os) { *os << c.name; }
 
 class ArrowThatFails : public testing::TestWithParam<FailingArrow> {};
 
