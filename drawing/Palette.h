@@ -1,0 +1,13 @@
+#pragma once
+
+#include "drawing/DrawingArea.h"
+
+// The colours of the scene drawing.
+inline constexpr Rgb kTrackColour{180, 255, 180};
+inline constexpr Rgb kBall1Fill{255, 0, 0};
+inline constexpr Rgb kBall2Fill{0, 255, 255};
+inline constexpr Rgb kMagenta{255, 0, 255};  // every arrow of ball 1
+inline constexpr Rgb kBlue{0, 0, 255};       // every arrow of ball 2
+inline constexpr Rgb kGrey{200, 200, 200};   // diagram axes, projection lines, spokes
+inline constexpr Rgb kBlack{0, 0, 0};        // arc of problem mode, outline of the target
+inline constexpr Rgb kYellow{255, 255, 0};   // fill of the target

@@ -1,0 +1,412 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "drawing/DrawScene.h"
+#include "scene/Scene.h"
+#include "tests/doubles/RecordingArea.h"
+#include "tests/doubles/ScriptedToolkit.h"
+
+namespace {
+
+using Call = RecordingArea::Call;
+using Kind = RecordingArea::Kind;
+
+constexpr Rgb kTrack{180, 255, 180};
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kCyan{0, 255, 255};
+constexpr Rgb kMagenta{255, 0, 255};
+constexpr Rgb kBlue{0, 0, 255};
+constexpr Rgb kGrey{200, 200, 200};
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kYellow{255, 255, 0};
+constexpr RecordingArea::Settings kEntrySettings{};  // width 1, solid line, solid fill
+// Points reach the area in single precision; a few float steps of the values here.
+constexpr float kTolerance = 1e-3F;
+
+// The scene as the program starts: V1 2 and V2 -2 cm/s, masses 2, impact 15.
+Scene StartScene()
+{
+    Scene s;
+    s.xMax = 730;
+    s.yMax = 235;
+    s.x1 = 40;
+    s.y1 = 15;
+    s.x2 = 690;
+    s.y2 = 0;
+    s.r1 = 20;
+    s.r2 = 20;
+    s.v1 = 80;
+    s.v2 = -80;
+    s.m1 = 2;
+    s.m2 = 2;
+    s.dt = 0.01F;
+    s.impact = 15;
+    return s;
+}
+
+// Problem mode after its set-up, ball 2 resting at the circle's centre.
+Scene ProblemScene()
+{
+    Scene s = StartScene();
+    s.problemMode = true;
+    s.v2 = 0;
+    s.arcX = 690;
+    s.arcY = 0;
+    s.arcR = 200;
+    s.arcStart = 4.712385F;
+    s.arcEnd = 6.28318F;
+    s.holeStart = 5.2F;
+    s.holeEnd = 5.5F;
+    s.targetX = 600;
+    s.targetY = 150;
+    s.targetR = 10;
+    return s;
+}
+
+RecordingArea Draw(const Scene& scene, const std::string& separator = ".")
+{
+    ScriptedToolkit kit;
+    kit.separator = separator;
+    RecordingArea area;
+    DrawScene(scene, kit, area);
+    return area;
+}
+
+std::vector<Call> LinesIn(const std::vector<Call>& picture, Rgb colour)
+{
+    std::vector<Call> out;
+    for (const Call& c : picture)
+        if (c.kind == Kind::Line && c.colour == colour) out.push_back(c);
+    return out;
+}
+
+void ExpectLine(const Call& c, float x1, float y1, float x2, float y2)
+{
+    EXPECT_EQ(c.kind, Kind::Line);
+    EXPECT_NEAR(c.x1, x1, kTolerance);
+    EXPECT_NEAR(c.y1, y1, kTolerance);
+    EXPECT_NEAR(c.x2, x2, kTolerance);
+    EXPECT_NEAR(c.y2, y2, kTolerance);
+}
+
+TEST(DrawScene, StartPicture)
+{
+    RecordingArea area = Draw(StartScene());
+    EXPECT_EQ(area.Clears(), 1);
+    EXPECT_EQ(area.calls.front().kind, Kind::Clear);
+    const std::vector<Call> picture = area.Picture();
+    ASSERT_EQ(picture.size(), 4U + 14U + 14U);
+
+    ExpectLine(picture[0], 0, 15, 730, 15);
+    ExpectLine(picture[1], 0, 0, 730, 0);
+    EXPECT_EQ(picture[0].colour, kTrack);
+    EXPECT_EQ(picture[1].colour, kTrack);
+
+    const Call& ball1 = picture[2];
+    EXPECT_EQ(ball1.kind, Kind::Circle);
+    EXPECT_EQ(ball1.x1, 40);
+    EXPECT_EQ(ball1.y1, 15);
+    EXPECT_EQ(ball1.radius, 20);
+    EXPECT_EQ(ball1.colour, std::nullopt);
+    EXPECT_EQ(ball1.settings.fillColour, kRed);
+    const Call& ball2 = picture[3];
+    EXPECT_EQ(ball2.kind, Kind::Circle);
+    EXPECT_EQ(ball2.x1, 690);
+    EXPECT_EQ(ball2.y1, 0);
+    EXPECT_EQ(ball2.radius, 20);
+    EXPECT_EQ(ball2.colour, std::nullopt);
+    EXPECT_EQ(ball2.settings.fillColour, kCyan);
+
+    // Magenta arrow to the right, its head at (120, 15).
+    const std::vector<Call> arrow1 = LinesIn(picture, kMagenta);
+    ASSERT_EQ(arrow1.size(), 14U);
+    ExpectLine(arrow1[0], 40, 15, 120, 15);
+    ExpectLine(arrow1[13], 108, 18, 108, 12);
+    // Blue arrow to the left, its head at the left end (610, 0).
+    const std::vector<Call> arrow2 = LinesIn(picture, kBlue);
+    ASSERT_EQ(arrow2.size(), 14U);
+    ExpectLine(arrow2[0], 690, 0, 610, 0);
+    ExpectLine(arrow2[1], 610, 0, 610, 0);
+    ExpectLine(arrow2[13], 622, 3, 622, -3);
+
+    for (const Call& c : picture) {
+        EXPECT_EQ(c.settings.lineWidth, 1);
+        EXPECT_EQ(c.settings.lineStyle, LineStyle::Solid);
+        EXPECT_EQ(c.settings.fillStyle, FillStyle::Solid);
+    }
+}
+
+struct CaptionCase {
+    const char* name;
+    std::function<void(Scene&)> change;
+    std::string separator;
+    int label;  // Label1(label)
+    std::string caption;
+};
+
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
+
+class SceneCaption : public testing::TestWithParam<CaptionCase> {};
+
+TEST_P(SceneCaption, Shows)
+{
+    const CaptionCase& c = GetParam();
+    Scene scene = StartScene();
+    c.change(scene);
+    RecordingArea area = Draw(scene, c.separator);
+    EXPECT_EQ(area.At(LabelGroup::Label1, c.label).caption, c.caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneCaption,
+    testing::Values(CaptionCase{"Distance", [](Scene&) {}, ".", 0, "d = 1.5 cm"},
+                    CaptionCase{"Radius1", [](Scene&) {}, ".", 1, "r1 = 2 cm"},
+                    CaptionCase{"Radius2", [](Scene&) {}, ".", 2, "r2 = 2 cm"},
+                    CaptionCase{"LocaleSeparator", [](Scene&) {}, ",", 0, "d = 1,5 cm"},
+                    CaptionCase{"TracksCoincide", [](Scene& s) { s.y1 = 0; }, ".", 0, "d = 0 cm"},
+                    CaptionCase{"Ball2AboveBall1", [](Scene& s) { s.y2 = 40; }, ".", 0, "d = 2.5 cm"},
+                    CaptionCase{"Radius21", [](Scene& s) { s.r1 = 21; }, ".", 1, "r1 = 2.1 cm"},
+                    CaptionCase{"Radius0", [](Scene& s) { s.r2 = 0; }, ".", 2, "r2 = 0 cm"}),
+    [](const testing::TestParamInfo<CaptionCase>& info) { return info.param.name; });
+
+TEST(DrawScene, SceneLabelsStandOnTheirPlaces)
+{
+    Scene scene = StartScene();
+    scene.r1 = 21;
+    RecordingArea area = Draw(scene);
+    const float h = 17;  // the recording area's label height
+    // Label1(0): centred between the tracks, its left untouched.
+    EXPECT_FLOAT_EQ(area.At(LabelGroup::Label1, 0).top, (h + 15 + 0) / 2);
+    EXPECT_FLOAT_EQ(area.At(LabelGroup::Label1, 0).left, 344);
+    // Label1(1) and (2) on the highest point of their ball, flush with its left side.
+    EXPECT_FLOAT_EQ(area.At(LabelGroup::Label1, 1).top, h + 21 + 15);
+    EXPECT_FLOAT_EQ(area.At(LabelGroup::Label1, 1).left, 40 - 21);
+    EXPECT_FLOAT_EQ(area.At(LabelGroup::Label1, 2).top, h + 20 + 0);
+    EXPECT_FLOAT_EQ(area.At(LabelGroup::Label1, 2).left, 690 - 20);
+    // A radius of 21 is drawn as such.
+    EXPECT_EQ(area.Picture()[2].radius, 21);
+    // Visibility is not DrawScene's business.
+    EXPECT_FALSE(area.At(LabelGroup::Label4, 0).visible);
+    EXPECT_TRUE(area.At(LabelGroup::Label1, 1).visible);
+}
+
+TEST(DrawScene, NoTrackLinesOnceRunning)
+{
+    Scene scene = StartScene();
+    scene.running = true;
+    const std::vector<Call> picture = Draw(scene).Picture();
+    EXPECT_TRUE(LinesIn(picture, kTrack).empty());
+    ASSERT_FALSE(picture.empty());
+    EXPECT_EQ(picture[0].kind, Kind::Circle);
+}
+
+TEST(DrawScene, NoArrowForASpeedOfZero)
+{
+    Scene scene = StartScene();
+    scene.v2 = 0;
+    const std::vector<Call> picture = Draw(scene).Picture();
+    EXPECT_TRUE(LinesIn(picture, kBlue).empty());
+    EXPECT_EQ(LinesIn(picture, kMagenta).size(), 14U);
+}
+
+class ProblemPicture : public testing::TestWithParam<bool> {};
+
+TEST_P(ProblemPicture, ArcWithHoleTargetAndSpokesOnly)
+{
+    Scene scene = ProblemScene();
+    scene.collided = GetParam();
+    scene.v2nAfter = 80;  // a diagram would draw with these
+    scene.v2x = 80;
+    scene.nx = 1;
+    const std::vector<Call> picture = Draw(scene).Picture();
+    ASSERT_EQ(picture.size(), 4U + 2U + 1U + 19U);
+    EXPECT_TRUE(LinesIn(picture, kMagenta).empty());
+    EXPECT_TRUE(LinesIn(picture, kBlue).empty());
+
+    const RecordingArea::Settings arcSettings{2, LineStyle::Solid, FillStyle::Transparent, kCyan};
+    const float angles[2][2] = {{4.512385F, 5.2F}, {5.5F, 6.28318F}};
+    for (std::size_t k = 0; k < 2; ++k) {
+        const Call& arc = picture[4 + k];
+        EXPECT_EQ(arc.kind, Kind::Arc);
+        EXPECT_EQ(arc.x1, 690);
+        EXPECT_EQ(arc.y1, 0);
+        EXPECT_EQ(arc.radius, 200);
+        EXPECT_NEAR(arc.startAngle, angles[k][0], 1e-6);
+        EXPECT_NEAR(arc.endAngle, angles[k][1], 1e-6);
+        EXPECT_EQ(arc.colour, kBlack);
+        EXPECT_EQ(arc.settings, arcSettings);
+    }
+
+    const Call& target = picture[6];
+    EXPECT_EQ(target.kind, Kind::Circle);
+    EXPECT_EQ(target.x1, 600);
+    EXPECT_EQ(target.y1, 150);
+    EXPECT_EQ(target.radius, 10);
+    EXPECT_EQ(target.colour, kBlack);
+    EXPECT_EQ(target.settings, (RecordingArea::Settings{1, LineStyle::Solid, FillStyle::Solid, kYellow}));
+
+    for (int i = -9; i <= 9; ++i) {
+        const Call& spoke = picture[static_cast<std::size_t>(7 + i + 9)];
+        const double degrees = 10.0 * i;
+        const double a = degrees * std::acos(-1.0) / 180;
+        ExpectLine(spoke, 690, 0, static_cast<float>(690 + 200 * std::cos(a)), static_cast<float>(200 * std::sin(a)));
+        EXPECT_EQ(spoke.colour, kGrey);
+        EXPECT_EQ(spoke.settings.lineStyle, LineStyle::Dotted);
+        EXPECT_EQ(spoke.settings.lineWidth, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Collided, ProblemPicture, testing::Bool());
+
+// Without a diagram the axis captions stand 200 units along n and t from the origin.
+TEST(DrawScene, AxisCaptionsFromTheOriginWithoutADiagram)
+{
+    for (bool problemMode : {false, true}) {
+        Scene scene = problemMode ? ProblemScene() : StartScene();
+        scene.collided = problemMode;
+        scene.nx = 0.8F;
+        scene.ny = -0.6F;
+        scene.tx = 0.6F;
+        scene.ty = 0.8F;
+        RecordingArea area = Draw(scene);
+        EXPECT_NEAR(area.At(LabelGroup::Label4, 0).left, 160, kTolerance) << problemMode;
+        EXPECT_NEAR(area.At(LabelGroup::Label4, 0).top, -120, kTolerance) << problemMode;
+        EXPECT_NEAR(area.At(LabelGroup::Label4, 1).left, 120, kTolerance) << problemMode;
+        EXPECT_NEAR(area.At(LabelGroup::Label4, 1).top, 160, kTolerance) << problemMode;
+    }
+}
+
+struct ExitCase {
+    const char* name;
+    std::function<Scene()> scene;
+    bool fails;  // the redraw ends early
+};
+
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+
+class SettingsAtExit : public testing::TestWithParam<ExitCase> {};
+
+TEST_P(SettingsAtExit, AreThoseAtEntry)
+{
+    const ExitCase& c = GetParam();
+    RecordingArea area = Draw(c.scene());
+    EXPECT_EQ(area.settings.lineWidth, kEntrySettings.lineWidth);
+    EXPECT_EQ(area.settings.lineStyle, kEntrySettings.lineStyle);
+    EXPECT_EQ(area.settings.fillStyle, kEntrySettings.fillStyle);
+    EXPECT_EQ(area.Clears(), 1);
+    // The last step places Label1(2); a redraw that ended early never got there.
+    const RecordingArea::Label& last = area.At(LabelGroup::Label1, 2);
+    if (c.fails) {
+        EXPECT_EQ(last.top, 0);
+        EXPECT_EQ(last.caption, "");
+    } else {
+        EXPECT_EQ(last.top, 17 + c.scene().r2 + c.scene().y2);
+    }
+}
+
+Scene Collided(Scene s)
+{
+    s.collided = true;
+    s.running = true;
+    return s;
+}
+
+Scene AllZero(bool problemMode, bool collided)
+{
+    Scene s;
+    s.problemMode = problemMode;
+    s.collided = collided;
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, SettingsAtExit,
+    testing::Values(
+        ExitCase{"Start", [] { return StartScene(); }, false},
+        ExitCase{"Problem", [] { return ProblemScene(); }, false},
+        ExitCase{"Diagram",
+                 [] {
+                     Scene s = Collided(StartScene());
+                     s.nx = 1;
+                     s.ty = 1;
+                     s.v1n = 80;
+                     s.v1x = 30;
+                     return s;
+                 },
+                 false},
+        ExitCase{"AllZeroStudy", [] { return AllZero(false, false); }, false},
+        ExitCase{"AllZeroDiagram", [] { return AllZero(false, true); }, false},
+        ExitCase{"AllZeroProblemBeforeItsSetUp", [] { return AllZero(true, false); }, false},
+        ExitCase{"AllZeroProblemCollided", [] { return AllZero(true, true); }, false},
+        ExitCase{"ProblemSpokeBeyondSingle",  // fails while dotted
+                 [] {
+                     Scene s = ProblemScene();
+                     s.arcX = FLT_MAX;
+                     s.arcR = FLT_MAX;
+                     return s;
+                 },
+                 true},
+        ExitCase{"DiagramFailsAtWidth2",
+                 [] {
+                     Scene s = Collided(StartScene());
+                     s.hit1X = s.hit2X = FLT_MAX;
+                     s.nx = 1;
+                     s.ty = 1;
+                     return s;
+                 },
+                 true},
+        ExitCase{"DiagramFailsWhileDotted",
+                 [] {
+                     Scene s = Collided(StartScene());
+                     s.hit1X = s.hit2X = FLT_MAX;
+                     s.nx = 1;
+                     s.ty = 1;
+                     s.v1 = s.v2 = 0;
+                     s.v1n = 1e38F;
+                     return s;
+                 },
+                 true},
+        ExitCase{"VelocityArrowLostToRounding",
+                 [] {
+                     Scene s = StartScene();
+                     s.x1 = 1e30F;
+                     return s;
+                 },
+                 true}),
+    [](const testing::TestParamInfo<ExitCase>& info) { return info.param.name; });
+
+// The picture as it looks: the fill colour matters to circles only.
+std::vector<Call> Image(const std::vector<Call>& picture)
+{
+    std::vector<Call> out = picture;
+    for (Call& c : out)
+        if (c.kind != Kind::Circle) c.settings.fillColour = Rgb{};
+    return out;
+}
+
+TEST(DrawScene, DrawingTwiceGivesTheSamePictureAndLabels)
+{
+    for (const Scene& scene : {StartScene(), ProblemScene()}) {
+        ScriptedToolkit kit;
+        RecordingArea area;
+        DrawScene(scene, kit, area);
+        const std::vector<Call> first = Image(area.Picture());
+        const auto labels = area.labels;
+        DrawScene(scene, kit, area);
+        EXPECT_EQ(area.Clears(), 2);
+        EXPECT_EQ(Image(area.Picture()), first);
+        for (const auto& [id, label] : labels) {
+            EXPECT_EQ(area.labels.at(id).caption, label.caption);
+            EXPECT_EQ(area.labels.at(id).left, label.left);
+            EXPECT_EQ(area.labels.at(id).top, label.top);
+        }
+    }
+}
+
+}  // namespace
