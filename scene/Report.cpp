@@ -117,18 +117,26 @@ std::string ComponentText(std::optional<float> component, const std::string& sep
 std::string LineText(int i, const ReportValues& v, const std::string& sep)
 {
     switch (i) {
-        case 0: return "Before the collision :";
-        case 1: return "v1 (" + ComponentText(v.v1n, sep) + " , " + ComponentText(v.v1t, sep) + ")  cm/s";
-        case 2: return "v2 ( " + ComponentText(v.v2n, sep) + " , " + ComponentText(v.v2t, sep) + " )  cm/s";
-        case 3: return "v1 = " + v.speedBefore1 + " cm/s";
-        case 4: return "v2 = " + v.speedBefore2 + " cm/s";
-        case 5: return "After the collision :";
+        case 0:
+            return "Before the collision :";
+        case 1:
+            return "v1 (" + ComponentText(v.v1n, sep) + " , " + ComponentText(v.v1t, sep) + ")  cm/s";
+        case 2:
+            return "v2 ( " + ComponentText(v.v2n, sep) + " , " + ComponentText(v.v2t, sep) + " )  cm/s";
+        case 3:
+            return "v1 = " + v.speedBefore1 + " cm/s";
+        case 4:
+            return "v2 = " + v.speedBefore2 + " cm/s";
+        case 5:
+            return "After the collision :";
         case 6:
             return "v1' ( " + ComponentText(v.v1nAfter, sep) + " , " + ComponentText(v.v1t, sep) + " )  cm/s";
         case 7:
             return "v2' ( " + ComponentText(v.v2nAfter, sep) + " , " + ComponentText(v.v2t, sep) + " )  cm/s";
-        case 8: return "v1' = " + v.speedAfter1 + " cm/s";
-        default: return "v2' = " + v.speedAfter2 + " cm/s";
+        case 8:
+            return "v1' = " + v.speedAfter1 + " cm/s";
+        default:
+            return "v2' = " + v.speedAfter2 + " cm/s";
     }
 }
 

@@ -48,12 +48,12 @@ TEST(NumberText, TwoDecimalTextAndItsNumber)
         {0.75, "0.75", 0.75},
         {-1.854, "-1.85", -1.85},
         {135.745, "135.75", 135.75},
-        {0.125, "0.13", 0.13},    // exactly half-way in binary: away from zero
+        {0.125, "0.13", 0.13},  // exactly half-way in binary: away from zero
         {-0.125, "-0.13", -0.13},
         {0.375, "0.38", 0.38},
-        {2.675, "2.67", 2.67},    // just below half-way in binary
+        {2.675, "2.67", 2.67},  // just below half-way in binary
         {1.005, "1.00", 1.00},
-        {-0.001, "0.00", 0},      // never "-0.00"
+        {-0.001, "0.00", 0},  // never "-0.00"
         {-0.004, "0.00", 0},
         {-0.0, "0.00", 0},
         {180, "180.00", 180},

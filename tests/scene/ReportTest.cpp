@@ -131,7 +131,9 @@ public:
 
     static std::string Name(LabelId id)
     {
-        const char* group = id.group == LabelGroup::Label1 ? "L1" : id.group == LabelGroup::Label3 ? "L3" : "L4";
+        const char* group = id.group == LabelGroup::Label1   ? "L1"
+                            : id.group == LabelGroup::Label3 ? "L3"
+                                                             : "L4";
         return std::string(group) + "(" + std::to_string(id.index) + ")";
     }
     void SetLabelTop(LabelId id, float top) override
@@ -230,7 +232,7 @@ TEST_F(ReportTest, BallAtRestAfterLeavesItsAngleWithoutValue)
     ResetWith("2", "0");
     kit.scrollValue = 1000;  // head-on, equal masses: ball 1 stops
     ResetScene(scene, kit, area);
-    kit.yieldLimit = 3000;   // ball 1 at rest stays in; ball 2 leaves on the right
+    kit.yieldLimit = 3000;  // ball 1 at rest stays in; ball 2 leaves on the right
     RunScene(scene, kit, area);
     EXPECT_EQ(Line(8), "v1' = 0.00 cm/s");
     EXPECT_EQ(Line(10), "angle ( v1, v1' ) = " + kDash + " " + kDegree);

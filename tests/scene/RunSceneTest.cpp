@@ -97,10 +97,10 @@ TEST_F(RunSceneTest, BallsThatDoNotMeetDoNotCollide)
         const char* v1;
         const char* v2;
     } cases[] = {
-        {400, "2", "-2"},     // impact 60, more than r1 + r2
-        {850, "-2", "-2"},    // ball 1 moves away to the left
-        {850, "2", "3"},      // ball 2 runs away faster
-        {850, "250", "-250"}, // 400 per pass closer: from 650 apart to 250, then -150
+        {400, "2", "-2"},      // impact 60, more than r1 + r2
+        {850, "-2", "-2"},     // ball 1 moves away to the left
+        {850, "2", "3"},       // ball 2 runs away faster
+        {850, "250", "-250"},  // 400 per pass closer: from 650 apart to 250, then -150
     };
     for (const auto& c : cases) {
         kit.scrollValue = c.scroll;
@@ -118,9 +118,9 @@ TEST_F(RunSceneTest, CentreOnABoundStaysIn)
         float bound;
         float beyond;
     } cases[] = {
-        {&Scene::x1, 1095, 1095.001F}, {&Scene::x1, -50, -50.001F}, {&Scene::y1, 352.5F, 352.501F},
-        {&Scene::y1, -352.5F, -352.501F}, {&Scene::x2, 1095, 1095.001F}, {&Scene::x2, -50, -50.001F},
-        {&Scene::y2, 352.5F, 352.501F}, {&Scene::y2, -352.5F, -352.501F},
+        {&Scene::x1, 1095, 1095.001F},    {&Scene::x1, -50, -50.001F},      {&Scene::y1, 352.5F, 352.501F},
+        {&Scene::y1, -352.5F, -352.501F}, {&Scene::x2, 1095, 1095.001F},    {&Scene::x2, -50, -50.001F},
+        {&Scene::y2, 352.5F, 352.501F},   {&Scene::y2, -352.5F, -352.501F},
     };
     ResetWith("0", "0");
     for (const auto& c : cases) {
