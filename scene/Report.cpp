@@ -28,7 +28,8 @@ struct ReportValues {
 };
 
 // A collision component in cm/s with at most two decimals: divided by 40, taken to single
-// precision, written as two-decimal text and read back.
+// precision, written as two-decimal text and read back (RoundTwoDecimals is the number
+// that text shows).
 void ConvertComponent(float& field)
 {
     const auto cmPerS = static_cast<float>(field / 40.0);
