@@ -1,5 +1,209 @@
 #include "scene/Report.h"
 
-// Placeholder until the report is written.
-Num Acos(Num) { return Num(); }
-void ResultsReport(Scene&, Toolkit&, DrawingArea&) {}
+#include <array>
+#include <optional>
+#include <string>
+
+#include "drawing/DrawingArea.h"
+#include "scene/NumberText.h"
+#include "scene/Scene.h"
+#include "window/Toolkit.h"
+
+namespace {
+
+// What stands in a number's place when the number has no value.
+const std::string kNoValue = "\u2014";
+const std::string kDegreeSign = "\u00B0";
+
+// The row of each result line, counted in line heights down from the top edge; rows 5 and
+// 11 stay empty.
+constexpr std::array<int, 12> kRows{0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 12, 13};
+
+// The numbers and texts of the twelve lines. A component without a value shows as a dash:
+// a run without a collision has no components to report.
+struct ReportValues {
+    std::optional<float> v1n, v1t, v2n, v2t, v1nAfter, v2nAfter;
+    std::string speedBefore1, speedBefore2, speedAfter1, speedAfter2;
+    Num speedAfter1Read, speedAfter2Read;  // the numbers the speed texts after show
+};
+
+// A collision component in cm/s with at most two decimals: divided by 40, taken to single
+// precision, written as two-decimal text and read back (RoundTwoDecimals is the number
+// that text shows).
+void ConvertComponent(float& field)
+{
+    const auto cmPerS = static_cast<float>(field / 40.0);
+    Store(field, Num(RoundTwoDecimals(cmPerS)));
+}
+
+// |v| / 40, the speed in cm/s of a velocity in scene units per second.
+Num SpeedInCmPerS(float vx, float vy)
+{
+    // speed = sqrt(vx^2 + vy^2) / 40
+    return Sqrt(Num(vx) * Num(vx) + Num(vy) * Num(vy)) / Num(40);
+}
+
+// The number that the two-decimal text of value shows.
+Num ReadBack(Num value) { return value.HasValue() ? Num(RoundTwoDecimals(value.Value())) : Num(); }
+
+std::string TwoDecimalTextOf(Num value, const std::string& separator)
+{
+    return value.HasValue() ? TwoDecimalText(value.Value(), separator) : kNoValue;
+}
+
+// The speed texts after the collision, from the final velocities.
+void SpeedsAfter(const Scene& scene, const std::string& separator, ReportValues& values)
+{
+    const Num after1 = SpeedInCmPerS(scene.v1x, scene.v1y);
+    values.speedAfter1 = TwoDecimalTextOf(after1, separator);
+    Assign(values.speedAfter1Read, ReadBack(after1));
+    const Num after2 = SpeedInCmPerS(scene.v2x, scene.v2y);
+    values.speedAfter2 = TwoDecimalTextOf(after2, separator);
+    Assign(values.speedAfter2Read, ReadBack(after2));
+}
+
+// After a collision: the components turned into cm/s in the record (once: a report that
+// already converted them, such as that of a run started inside this run's yield, left them
+// in cm/s), the speeds before recomputed from them, the speeds after from the velocities.
+ReportValues CollisionValues(Scene& scene, const std::string& separator)
+{
+    ReportValues values;
+    if (!scene.reported) {
+        ConvertComponent(scene.v1n);
+        ConvertComponent(scene.v1t);
+    }
+    // v1 = sqrt(v1n^2 + v1t^2)
+    Store(scene.v1, Sqrt(Num(scene.v1n) * Num(scene.v1n) + Num(scene.v1t) * Num(scene.v1t)));
+    values.speedBefore1 = TwoDecimalText(scene.v1, separator);
+    SpeedsAfter(scene, separator, values);
+    if (!scene.reported) {
+        ConvertComponent(scene.v2n);
+        ConvertComponent(scene.v2t);
+        ConvertComponent(scene.v1nAfter);
+        ConvertComponent(scene.v2nAfter);
+    }
+    // v2 = sqrt(v2n^2 + v2t^2)
+    Store(scene.v2, Sqrt(Num(scene.v2n) * Num(scene.v2n) + Num(scene.v2t) * Num(scene.v2t)));
+    values.speedBefore2 = TwoDecimalText(scene.v2, separator);
+    scene.reported = true;
+    values.v1n = scene.v1n;
+    values.v1t = scene.v1t;
+    values.v2n = scene.v2n;
+    values.v2t = scene.v2t;
+    values.v1nAfter = scene.v1nAfter;
+    values.v2nAfter = scene.v2nAfter;
+    return values;
+}
+
+// Without a collision the record's components belong to no collision of this run: they are
+// left alone and not shown. Each ball kept its speed, which is shown before and after and
+// becomes its v1 or v2 in cm/s.
+ReportValues NoCollisionValues(Scene& scene, const std::string& separator)
+{
+    ReportValues values;
+    SpeedsAfter(scene, separator, values);
+    values.speedBefore1 = values.speedAfter1;
+    values.speedBefore2 = values.speedAfter2;
+    Store(scene.v1, SpeedInCmPerS(scene.v1x, scene.v1y));
+    Store(scene.v2, SpeedInCmPerS(scene.v2x, scene.v2y));
+    return values;
+}
+
+std::string ComponentText(std::optional<float> component, const std::string& separator)
+{
+    return component ? PlainNumberText(*component, separator) : kNoValue;
+}
+
+// The text of line i (0 to 9).
+std::string LineText(int i, const ReportValues& v, const std::string& sep)
+{
+    switch (i) {
+        case 0:
+            return "Before the collision :";
+        case 1:
+            return "v1 (" + ComponentText(v.v1n, sep) + " , " + ComponentText(v.v1t, sep) + ")  cm/s";
+        case 2:
+            return "v2 ( " + ComponentText(v.v2n, sep) + " , " + ComponentText(v.v2t, sep) + " )  cm/s";
+        case 3:
+            return "v1 = " + v.speedBefore1 + " cm/s";
+        case 4:
+            return "v2 = " + v.speedBefore2 + " cm/s";
+        case 5:
+            return "After the collision :";
+        case 6:
+            return "v1' ( " + ComponentText(v.v1nAfter, sep) + " , " + ComponentText(v.v1t, sep) + " )  cm/s";
+        case 7:
+            return "v2' ( " + ComponentText(v.v2nAfter, sep) + " , " + ComponentText(v.v2t, sep) + " )  cm/s";
+        case 8:
+            return "v1' = " + v.speedAfter1 + " cm/s";
+        default:
+            return "v2' = " + v.speedAfter2 + " cm/s";
+    }
+}
+
+LabelId Line(int i) { return {LabelGroup::Label3, i}; }
+
+// Line i's top edge, k line heights below the top of the drawing area, then its text.
+void WriteLine(const Scene& scene, DrawingArea& area, int i, const std::string& text)
+{
+    const Num height = area.LabelHeight(Line(0));
+    // top = yMax - k H
+    const Num top = Num(scene.yMax) - Num(kRows[static_cast<std::size_t>(i)]) * height;
+    area.SetLabelTop(Line(i), static_cast<float>(top.ValueOr(scene.yMax)));
+    area.SetLabelCaption(Line(i), text);
+}
+
+void ShowResultLines(DrawingArea& area)
+{
+    for (int i = 0; i < 12; ++i) {
+        area.ShowLabel(Line(i), true);
+        area.SetLabelLeft(Line(i), 5);
+    }
+    area.ShowLabel({LabelGroup::Label4, 0}, true);
+    area.ShowLabel({LabelGroup::Label4, 1}, true);
+}
+
+// The cosine of the angle between a ball's velocity before, (vn, vt), and after, (vnAfter,
+// vt), with the speed before from the rounded components and the speed after as shown.
+Num Cosine(float vn, float vnAfter, float vt, float speedBefore, Num speedAfterRead)
+{
+    // cos = ((vn vn' + vt^2) / |v|) / |v'|
+    return ((Num(vn) * Num(vnAfter) + Num(vt) * Num(vt)) / Num(speedBefore)) / speedAfterRead;
+}
+
+std::string AngleLine(const std::string& head, Num angle, const std::string& separator)
+{
+    return head + TwoDecimalTextOf(angle, separator) + " " + kDegreeSign;
+}
+
+}  // namespace
+
+Num Acos(Num cosalpha)
+{
+    // q = sqrt(1 - cos^2) / cos
+    const Num q = Sqrt(Num(1) - cosalpha * cosalpha) / cosalpha;
+    // angle = atan(q) * 180 / pi
+    Num angle = Atan(q) * Num(180) / Num(kPi);
+    if (Holds(cosalpha < Num(0))) angle = angle + Num(180);
+    return angle;
+}
+
+void ResultsReport(Scene& scene, Toolkit& kit, DrawingArea& area)
+{
+    const std::string separator = kit.DecimalSeparator();
+    const ReportValues values =
+        scene.collided ? CollisionValues(scene, separator) : NoCollisionValues(scene, separator);
+    ShowResultLines(area);
+    for (int i = 0; i < 10; ++i) WriteLine(scene, area, i, LineText(i, values, separator));
+    // From here on a step that fails is skipped; its value stays without one.
+    Num angle1, angle2;
+    if (scene.collided) {
+        Num cosine1, cosine2;
+        Assign(cosine1, Cosine(scene.v1n, scene.v1nAfter, scene.v1t, scene.v1, values.speedAfter1Read));
+        Assign(cosine2, Cosine(scene.v2n, scene.v2nAfter, scene.v2t, scene.v2, values.speedAfter2Read));
+        Assign(angle1, Acos(cosine1));
+        Assign(angle2, Acos(cosine2));
+    }
+    WriteLine(scene, area, 10, AngleLine("angle ( v1, v1' ) = ", angle1, separator));
+    WriteLine(scene, area, 11, AngleLine("angle ( v2, v2' ) = ", angle2, separator));
+}

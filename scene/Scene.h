@@ -56,6 +56,7 @@ struct Scene {
     float holeY = 0;
     float targetX = 0;
     float targetY = 0;
+    bool reported = false;  // a results report has turned this collision's components into cm/s
 };
 
 // Everywhere the program needs pi it uses this value.

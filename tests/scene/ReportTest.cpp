@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "scene/Report.h"
+#include "scene/RunScene.h"
+#include "tests/scene/SceneFixture.h"
+
+namespace {
+
+const std::string kDash = "\u2014";
+const std::string kDegree = "\u00B0";
+
+using Lines = std::array<std::string, 12>;
+
+class ReportTest : public SceneTest {
+protected:
+    Lines Report()
+    {
+        Lines lines;
+        for (int i = 0; i < 12; ++i) lines[static_cast<std::size_t>(i)] = Line(i);
+        return lines;
+    }
+
+    void ExpectLines(const Lines& expected)
+    {
+        for (int i = 0; i < 12; ++i) {
+            EXPECT_EQ(Line(i), expected[static_cast<std::size_t>(i)]) << "line " << i;
+            EXPECT_TRUE(LineShown(i)) << "line " << i;
+        }
+    }
+};
+
+TEST_F(ReportTest, WorkedValuesImpact15)
+{
+    RunScene(scene, kit, area);
+    ExpectLines({
+        "Before the collision :",
+        "v1 (1.85 , 0.75)  cm/s",
+        "v2 ( -1.85 , -0.75 )  cm/s",
+        "v1 = 2.00 cm/s",
+        "v2 = 2.00 cm/s",
+        "After the collision :",
+        "v1' ( -1.85 , 0.75 )  cm/s",
+        "v2' ( 1.85 , -0.75 )  cm/s",
+        "v1' = 2.00 cm/s",
+        "v2' = 2.00 cm/s",
+        "angle ( v1, v1' ) = 135.75 " + kDegree,
+        "angle ( v2, v2' ) = 135.75 " + kDegree,
+    });
+    // the record holds the rounded components in cm/s, and the speeds before computed from them
+    EXPECT_EQ(scene.v1n, 1.85F);
+    EXPECT_EQ(scene.v1t, 0.75F);
+    EXPECT_EQ(scene.v2n, -1.85F);
+    EXPECT_EQ(scene.v2t, -0.75F);
+    EXPECT_EQ(scene.v1nAfter, -1.85F);
+    EXPECT_EQ(scene.v2nAfter, 1.85F);
+    EXPECT_NEAR(scene.v1, 1.99625, 1e-5);
+    EXPECT_NEAR(scene.v2, 1.99625, 1e-5);
+    EXPECT_TRUE(area.At(LabelGroup::Label4, 0).visible);
+    EXPECT_TRUE(area.At(LabelGroup::Label4, 1).visible);
+}
+
+TEST_F(ReportTest, WorkedValuesHeadOn)
+{
+    kit.scrollValue = 1000;
+    ResetScene(scene, kit, area);
+    RunScene(scene, kit, area);
+    ExpectLines({
+        "Before the collision :",
+        "v1 (2 , 0)  cm/s",
+        "v2 ( -2 , 0 )  cm/s",
+        "v1 = 2.00 cm/s",
+        "v2 = 2.00 cm/s",
+        "After the collision :",
+        "v1' ( -2 , 0 )  cm/s",
+        "v2' ( 2 , 0 )  cm/s",
+        "v1' = 2.00 cm/s",
+        "v2' = 2.00 cm/s",
+        "angle ( v1, v1' ) = 180.00 " + kDegree,
+        "angle ( v2, v2' ) = 180.00 " + kDegree,
+    });
+}
+
+TEST_F(ReportTest, WorkedValuesBall1AtRest)
+{
+    ResetWith("0", "-2");
+    RunScene(scene, kit, area);
+    ExpectLines({
+        "Before the collision :",
+        "v1 (0 , 0)  cm/s",
+        "v2 ( -1.85 , -0.75 )  cm/s",
+        "v1 = 0.00 cm/s",
+        "v2 = 2.00 cm/s",
+        "After the collision :",
+        "v1' ( -1.85 , 0 )  cm/s",
+        "v2' ( 0 , -0.75 )  cm/s",
+        "v1' = 1.85 cm/s",
+        "v2' = 0.75 cm/s",
+        "angle ( v1, v1' ) = " + kDash + " " + kDegree,  // ball 1 had no direction before
+        "angle ( v2, v2' ) = 67.93 " + kDegree,
+    });
+}
+
+TEST_F(ReportTest, LocaleSeparator)
+{
+    kit.separator = ",";
+    RunScene(scene, kit, area);
+    EXPECT_EQ(Line(1), "v1 (1,85 , 0,75)  cm/s");
+    EXPECT_EQ(Line(3), "v1 = 2,00 cm/s");
+    EXPECT_EQ(Line(10), "angle ( v1, v1' ) = 135,75 " + kDegree);
+}
+
+TEST_F(ReportTest, LinesRunDownFromTheTopEdge)
+{
+    RunScene(scene, kit, area);
+    const float height = area.LabelHeight({LabelGroup::Label3, 0});
+    const int rows[] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 12, 13};
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_FLOAT_EQ(area.At(LabelGroup::Label3, i).top, 235 - rows[i] * height) << i;
+        EXPECT_EQ(area.At(LabelGroup::Label3, i).left, 5) << i;
+    }
+}
+
+// Keeps the order of the label operations.
+class LabelLog : public RecordingArea {
+public:
+    std::vector<std::string> log;
+
+    static std::string Name(LabelId id)
+    {
+        const char* group = id.group == LabelGroup::Label1   ? "L1"
+                            : id.group == LabelGroup::Label3 ? "L3"
+                                                             : "L4";
+        return std::string(group) + "(" + std::to_string(id.index) + ")";
+    }
+    void SetLabelTop(LabelId id, float top) override
+    {
+        log.push_back(Name(id) + " top");
+        RecordingArea::SetLabelTop(id, top);
+    }
+    void SetLabelLeft(LabelId id, float left) override
+    {
+        log.push_back(Name(id) + " left");
+        RecordingArea::SetLabelLeft(id, left);
+    }
+    void SetLabelCaption(LabelId id, const std::string& caption) override
+    {
+        log.push_back(Name(id) + " text");
+        RecordingArea::SetLabelCaption(id, caption);
+    }
+    void ShowLabel(LabelId id, bool visible) override
+    {
+        log.push_back(Name(id) + (visible ? " show" : " hide"));
+        RecordingArea::ShowLabel(id, visible);
+    }
+};
+
+TEST_F(ReportTest, LabelOperationsInOrder)
+{
+    LabelLog log;
+    RunScene(scene, kit, area);  // leaves a collision in the record
+    scene.collided = true;
+    ResultsReport(scene, kit, log);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 12; ++i) {
+        expected.push_back("L3(" + std::to_string(i) + ") show");
+        expected.push_back("L3(" + std::to_string(i) + ") left");
+    }
+    expected.push_back("L4(0) show");
+    expected.push_back("L4(1) show");
+    for (int i = 0; i < 12; ++i) {
+        expected.push_back("L3(" + std::to_string(i) + ") top");
+        expected.push_back("L3(" + std::to_string(i) + ") text");
+    }
+    EXPECT_EQ(log.log, expected);
+}
+
+TEST_F(ReportTest, RunWithoutCollision)
+{
+    kit.scrollValue = 500;  // tracks 50 apart, more than r1 + r2
+    ResetScene(scene, kit, area);
+    scene.v1n = 74.16F;  // left from an earlier collision
+    scene.v2nAfter = -3;
+    RunScene(scene, kit, area);
+    EXPECT_FALSE(scene.collided);
+    ExpectLines({
+        "Before the collision :",
+        "v1 (" + kDash + " , " + kDash + ")  cm/s",
+        "v2 ( " + kDash + " , " + kDash + " )  cm/s",
+        "v1 = 2.00 cm/s",
+        "v2 = 2.00 cm/s",
+        "After the collision :",
+        "v1' ( " + kDash + " , " + kDash + " )  cm/s",
+        "v2' ( " + kDash + " , " + kDash + " )  cm/s",
+        "v1' = 2.00 cm/s",
+        "v2' = 2.00 cm/s",
+        "angle ( v1, v1' ) = " + kDash + " " + kDegree,
+        "angle ( v2, v2' ) = " + kDash + " " + kDegree,
+    });
+    EXPECT_EQ(scene.v1n, 74.16F);  // not converted
+    EXPECT_EQ(scene.v2nAfter, -3);
+    EXPECT_EQ(scene.v1, 2);  // the speeds in cm/s
+    EXPECT_EQ(scene.v2, 2);
+}
+
+TEST_F(ReportTest, ShownSpeedAfterBelowTheSpeedBeforeLeavesTheAngleWithoutValue)
+{
+    // Ball 1 keeps its direction; its speed after shows as 1.99, below the 2.00 that the
+    // rounded components give, so the cosine comes out above 1.
+    scene.collided = true;
+    scene.v1n = 80;
+    scene.v1t = 0;
+    scene.v1nAfter = 80;
+    scene.v2n = -80;
+    scene.v2t = 0;
+    scene.v2nAfter = -80;
+    scene.v1x = 79.6F;
+    scene.v1y = 0;
+    scene.v2x = -80;
+    scene.v2y = 0;
+    ResultsReport(scene, kit, area);
+    EXPECT_EQ(Line(8), "v1' = 1.99 cm/s");
+    EXPECT_EQ(Line(10), "angle ( v1, v1' ) = " + kDash + " " + kDegree);
+    EXPECT_EQ(Line(11), "angle ( v2, v2' ) = 0.00 " + kDegree);
+}
+
+TEST_F(ReportTest, BallAtRestAfterLeavesItsAngleWithoutValue)
+{
+    ResetWith("2", "0");
+    kit.scrollValue = 1000;  // head-on, equal masses: ball 1 stops
+    ResetScene(scene, kit, area);
+    kit.yieldLimit = 3000;  // ball 1 at rest stays in; ball 2 leaves on the right
+    RunScene(scene, kit, area);
+    EXPECT_EQ(Line(8), "v1' = 0.00 cm/s");
+    EXPECT_EQ(Line(10), "angle ( v1, v1' ) = " + kDash + " " + kDegree);
+    EXPECT_EQ(Line(11), "angle ( v2, v2' ) = " + kDash + " " + kDegree);  // ball 2 was at rest before
+    EXPECT_EQ(Line(9), "v2' = 2.00 cm/s");
+}
+
+TEST(Acos, AngleInDegrees)
+{
+    EXPECT_EQ(Acos(1).Value(), 0);
+    EXPECT_EQ(Acos(-1).Value(), 180);
+    // 3.14159 stands for pi, so 60 degrees come out a little above 60
+    EXPECT_NEAR(Acos(0.5).Value(), 60 * 3.141592653589793 / 3.14159, 1e-9);
+    EXPECT_NEAR(Acos(-0.5).Value(), 180 - 60 * 3.141592653589793 / 3.14159, 1e-9);
+}
+
+TEST(Acos, FailsWithoutAProperCosine)
+{
+    EXPECT_FALSE(Acos(0).HasValue());
+    EXPECT_FALSE(Acos(-0.0).HasValue());
+    EXPECT_FALSE(Acos(1.0000001).HasValue());
+    EXPECT_FALSE(Acos(-1.0000001).HasValue());
+    EXPECT_FALSE(Acos(Num()).HasValue());
+}
+
+}  // namespace

@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "scene/RunScene.h"
+#include "tests/scene/SceneFixture.h"
+
+namespace {
+
+using RunSceneTest = SceneTest;
+
+TEST_F(RunSceneTest, SetUp)
+{
+    kit.boxText[2] = "3";  // masses are read again; speeds are not
+    kit.boxText[0] = "5";
+    scene.v1y = 9;
+    scene.v2y = 9;
+    kit.onYield = [&](int n) {
+        if (n > 1) return;
+        EXPECT_FALSE(kit.buttonEnabled[Button::Run]);
+        EXPECT_EQ(kit.focus, Button::Reset);
+        EXPECT_TRUE(scene.running);
+        EXPECT_FALSE(scene.collided);
+        EXPECT_EQ(scene.m1, 3);
+        EXPECT_EQ(scene.v1x, 80);
+        EXPECT_EQ(scene.v1y, 0);
+        EXPECT_EQ(scene.v2x, -80);
+        EXPECT_EQ(scene.v2y, 0);
+        EXPECT_EQ(scene.dt, 0.01F);
+        for (int i = 0; i < 5; ++i) EXPECT_FALSE(area.At(LabelGroup::Label1, i).visible) << i;
+        kit.ending = true;
+    };
+    RunScene(scene, kit, area);
+    EXPECT_EQ(kit.yields, 1);
+}
+
+TEST_F(RunSceneTest, StudyRunCollidesOnceAndEndsWithTheReport)
+{
+    int collisionPass = 0;
+    kit.onYield = [&](int n) {
+        if (scene.collided && collisionPass == 0) collisionPass = n - 1;
+    };
+    RunScene(scene, kit, area);
+    EXPECT_TRUE(scene.collided);
+    // the centres close at 1.6 per pass from 650 apart to sqrt(40^2 - 15^2) = 37.08
+    EXPECT_EQ(collisionPass, static_cast<int>(std::ceil((650 - std::sqrt(1375.0)) / 1.6)));
+    EXPECT_FLOAT_EQ(scene.v1x, -57.5F);
+    EXPECT_FLOAT_EQ(scene.v2x, 57.5F);
+    EXPECT_GT(scene.y1, 352.5F);  // ball 1 leaves at the top first
+    EXPECT_TRUE(scene.running);
+    EXPECT_FALSE(kit.buttonEnabled[Button::Run]);
+    EXPECT_TRUE(LineShown(0));
+    // every pass but the last is drawn
+    EXPECT_EQ(area.Clears(), 1 + kit.yields - 1);
+}
+
+TEST_F(RunSceneTest, SameCollisionWhateverThePassOfDetection)
+{
+    RunScene(scene, kit, area);
+    const Scene first = scene;
+    for (float x1 : {41.3F, 45.0F, 12.7F}) {
+        ResetScene(scene, kit, area);
+        scene.x1 = x1;
+        RunScene(scene, kit, area);
+        EXPECT_NE(scene.hit1X - scene.hit2X, first.hit1X - first.hit2X) << x1;  // another overlap
+        EXPECT_EQ(scene.v1x, first.v1x) << x1;
+        EXPECT_EQ(scene.v1y, first.v1y) << x1;
+        EXPECT_EQ(scene.v2x, first.v2x) << x1;
+        EXPECT_EQ(scene.v2y, first.v2y) << x1;
+    }
+}
+
+TEST_F(RunSceneTest, SecondContactIsNotResolved)
+{
+    float v1x = 0, v2x = 0;
+    int collisionPass = 0;
+    kit.onYield = [&](int n) {
+        if (scene.collided && collisionPass == 0) {
+            collisionPass = n;
+            v1x = scene.v1x;
+            v2x = scene.v2x;
+            scene.r1 = 2000;  // grown with the pointer: the balls overlap in every pass from now on
+        }
+    };
+    RunScene(scene, kit, area);
+    EXPECT_GT(kit.yields, collisionPass + 100);
+    EXPECT_EQ(scene.v1x, v1x);
+    EXPECT_EQ(scene.v2x, v2x);
+    EXPECT_EQ(scene.v1n, 1.85F);  // one collision reported once
+}
+
+TEST_F(RunSceneTest, BallsThatDoNotMeetDoNotCollide)
+{
+    const struct {
+        std::int16_t scroll;
+        const char* v1;
+        const char* v2;
+    } cases[] = {
+        {400, "2", "-2"},      // impact 60, more than r1 + r2
+        {850, "-2", "-2"},     // ball 1 moves away to the left
+        {850, "2", "3"},       // ball 2 runs away faster
+        {850, "250", "-250"},  // 400 per pass closer: from 650 apart to 250, then -150
+    };
+    for (const auto& c : cases) {
+        kit.scrollValue = c.scroll;
+        ResetWith(c.v1, c.v2);
+        RunScene(scene, kit, area);
+        EXPECT_FALSE(scene.collided) << c.scroll << " " << c.v1 << " " << c.v2;
+        EXPECT_TRUE(LineShown(0));
+    }
+}
+
+TEST_F(RunSceneTest, CentreOnABoundStaysIn)
+{
+    const struct {
+        float Scene::*coordinate;
+        float bound;
+        float beyond;
+    } cases[] = {
+        {&Scene::x1, 1095, 1095.001F},    {&Scene::x1, -50, -50.001F},      {&Scene::y1, 352.5F, 352.501F},
+        {&Scene::y1, -352.5F, -352.501F}, {&Scene::x2, 1095, 1095.001F},    {&Scene::x2, -50, -50.001F},
+        {&Scene::y2, 352.5F, 352.501F},   {&Scene::y2, -352.5F, -352.501F},
+    };
+    ResetWith("0", "0");
+    for (const auto& c : cases) {
+        for (bool beyond : {false, true}) {
+            ResetScene(scene, kit, area);
+            scene.*c.coordinate = beyond ? c.beyond : c.bound;
+            const int clears = area.Clears();
+            kit.yields = 0;
+            kit.ending = false;
+            kit.onYield = [&](int n) { kit.ending = n == 2; };
+            RunScene(scene, kit, area);
+            EXPECT_EQ(area.Clears() - clears, beyond ? 0 : 1) << c.bound << (beyond ? " beyond" : "");
+            EXPECT_EQ(LineShown(0), beyond) << c.bound << (beyond ? " beyond" : "");
+        }
+    }
+}
+
+TEST_F(RunSceneTest, ResetInMidRunAfterTheCollision)
+{
+    ResetWith("2", "-2");
+    kit.scrollValue = 1000;  // head-on: the balls bounce straight back
+    ResetScene(scene, kit, area);
+    bool reset = false;
+    int collisions = 0;
+    bool wasCollided = false;
+    kit.onYield = [&](int) {
+        if (scene.collided && !wasCollided) ++collisions;
+        wasCollided = scene.collided;
+        if (scene.collided && !reset) {
+            reset = true;
+            ResetScene(scene, kit, area);
+            kit.EnableButton(Button::Run, true);
+            EXPECT_EQ(scene.x1, 40);
+            EXPECT_EQ(scene.x2, 690);
+            EXPECT_FALSE(scene.collided);
+            EXPECT_FALSE(scene.running);
+            EXPECT_EQ(scene.v1x, -80);  // the deflected velocities stay
+            EXPECT_EQ(scene.v2x, 80);
+            // ball 1 dropped on the right, ball 2 on the left: they meet again
+            scene.x1 = 690;
+            scene.x2 = 40;
+            wasCollided = false;
+        }
+    };
+    RunScene(scene, kit, area);
+    EXPECT_EQ(collisions, 2);
+    EXPECT_EQ(scene.v1x, 80);
+    EXPECT_EQ(scene.v2x, -80);
+    EXPECT_TRUE(kit.buttonEnabled[Button::Run]);  // RESET enabled it; the run leaves it so
+    EXPECT_EQ(Line(1), "v1 (-2 , 0)  cm/s");
+    EXPECT_EQ(Line(7), "v2' ( -2 , 0 )  cm/s");
+}
+
+TEST_F(RunSceneTest, SecondRunInsideTheFirstOnesYield)
+{
+    int nestedYields = -1;
+    kit.onYield = [&](int n) {
+        if (n != 100) return;
+        ResetScene(scene, kit, area);
+        kit.EnableButton(Button::Run, true);
+        RunScene(scene, kit, area);
+        nestedYields = kit.yields - n;
+    };
+    RunScene(scene, kit, area);
+    EXPECT_GT(nestedYields, 100);
+    // the first run ends in its next pass, by its own bound test, and reports the
+    // collision of the second run without converting it again
+    EXPECT_EQ(kit.yields, 100 + nestedYields);
+    EXPECT_EQ(scene.v1n, 1.85F);
+    EXPECT_EQ(Line(1), "v1 (1.85 , 0.75)  cm/s");
+    EXPECT_EQ(Line(3), "v1 = 2.00 cm/s");
+    EXPECT_EQ(Line(10), "angle ( v1, v1' ) = 135.75 \u00B0");
+    EXPECT_FALSE(kit.buttonEnabled[Button::Run]);
+}
+
+TEST_F(RunSceneTest, QuitInMidRun)
+{
+    float x1AfterPass4 = 0;
+    kit.onYield = [&](int n) {
+        if (n == 5) {
+            x1AfterPass4 = scene.x1;
+            kit.ending = true;
+        }
+    };
+    const int clears = area.Clears();
+    RunScene(scene, kit, area);
+    EXPECT_EQ(kit.yields, 5);
+    EXPECT_EQ(scene.x1, x1AfterPass4);  // no move after the yield
+    EXPECT_EQ(area.Clears() - clears, 4);
+    EXPECT_FALSE(LineShown(0));
+}
+
+TEST_F(RunSceneTest, QuitEndsEveryNestedRun)
+{
+    int depth = 0;
+    kit.onYield = [&](int n) {
+        if (n == 10 && depth == 0) {
+            ++depth;
+            RunScene(scene, kit, area);
+        }
+        if (n == 20) kit.ending = true;
+    };
+    RunScene(scene, kit, area);
+    EXPECT_EQ(kit.yields, 20);
+    EXPECT_FALSE(LineShown(0));
+}
+
+TEST_F(RunSceneTest, BoxTextsChangedWithoutKeypadAreNotTakenByRun)
+{
+    kit.boxText = {"7", "7", "1", "3"};
+    kit.scrollValue = 1000;  // head-on: with masses 1 and 3 ball 1 comes back
+    ResetWith("2", "0", "2", "2");
+    kit.boxText = {"7", "7", "1", "3"};
+    RunScene(scene, kit, area);
+    EXPECT_EQ(scene.m1, 1);
+    EXPECT_EQ(scene.m2, 3);
+    EXPECT_EQ(scene.v1x, -40);  // from the old V1 of 2
+    EXPECT_EQ(scene.v2x, 40);
+}
+
+TEST_F(RunSceneTest, BothSpeedsZeroRunsUntilQuit)
+{
+    ResetWith("0", "0");
+    kit.yieldLimit = 500;
+    RunScene(scene, kit, area);
+    EXPECT_EQ(kit.yields, 500);
+    EXPECT_EQ(scene.x1, 40);
+    EXPECT_FALSE(LineShown(0));
+}
+
+TEST_F(RunSceneTest, ProblemModeRunEndsWithoutReport)
+{
+    scene.problemMode = true;
+    ResetWith("2", "0");
+    RunScene(scene, kit, area);
+    EXPECT_TRUE(scene.collided);
+    EXPECT_FALSE(LineShown(0));
+    EXPECT_FALSE(kit.buttonEnabled[Button::Run]);
+}
+
+TEST_F(RunSceneTest, ModeAtTheEndOfTheLoopDecidesTheReport)
+{
+    kit.onYield = [&](int n) {
+        if (n == 10) scene.problemMode = true;
+    };
+    RunScene(scene, kit, area);
+    EXPECT_FALSE(LineShown(0));
+
+    scene.problemMode = true;
+    ResetWith("2", "0");
+    kit.yields = 0;
+    kit.onYield = [&](int n) {
+        if (n == 10) scene.problemMode = false;
+    };
+    RunScene(scene, kit, area);
+    EXPECT_TRUE(LineShown(0));
+}
+
+TEST_F(RunSceneTest, ZeroTotalMassInStudyMode)
+{
+    ResetWith("2", "-2", "2", "-2");
+    RunScene(scene, kit, area);
+    EXPECT_TRUE(scene.collided);
+    EXPECT_TRUE(AllFieldsFinite(scene));
+    EXPECT_TRUE(LineShown(0));
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(Line(i).find("nan"), std::string::npos) << Line(i);
+        EXPECT_EQ(Line(i).find("inf"), std::string::npos) << Line(i);
+    }
+}
+
+TEST_F(RunSceneTest, BothRadiiZeroInStudyMode)
+{
+    ResetWith("0", "0");
+    kit.scrollValue = 1000;
+    ResetScene(scene, kit, area);
+    scene.r1 = 0;
+    scene.r2 = 0;
+    scene.x1 = 365;  // one on top of the other: d = 0 = r1 + r2
+    scene.x2 = 365;
+    kit.yieldLimit = 20;
+    RunScene(scene, kit, area);
+    EXPECT_TRUE(scene.collided);
+    EXPECT_TRUE(AllFieldsFinite(scene));
+}
+
+TEST_F(RunSceneTest, HugeSpeedsEndTheRunWithAFiniteRecord)
+{
+    ResetWith("8e36", "-8e36", "3e38", "3e38");
+    RunScene(scene, kit, area);
+    EXPECT_TRUE(AllFieldsFinite(scene));
+    EXPECT_TRUE(LineShown(0));
+    EXPECT_EQ(kit.yields, 1);
+}
+
+}  // namespace
