@@ -18,8 +18,9 @@ namespace {
 constexpr double kFarOff = 1.0e6;
 // Lines are cut to the area widened by this margin, so that their ends stay off screen.
 constexpr double kClipMargin = 64.0;
-// Scene coordinates name pixels: a point lies at its pixel's centre.
-constexpr double kPixelCentre = 0.5;
+// Scene coordinates name pixels. A line of odd width is centred on its pixels' centres,
+// one of even width on the edge between two rows of pixels, so that both are crisp.
+double PenOffset(int width) { return width % 2 == 1 ? 0.5 : 0.0; }
 constexpr int kWidestLine = 100;
 
 QColor ToColour(Rgb colour)
@@ -29,28 +30,43 @@ QColor ToColour(Rgb colour)
 
 bool IsFinite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
-// Cuts the line from a to b to the rectangle (Liang-Barsky); false when nothing is left.
+// Cuts the line from a to b to the rectangle (Liang-Barsky); false when nothing is left. A
+// cut end lies exactly on the edge that cut it, and its other coordinate follows from the
+// slope, so that a line between two far-off ends still crosses the rectangle where it should.
 bool ClipLine(QPointF& a, QPointF& b, const QRectF& box)
 {
     const double dx = b.x() - a.x();
     const double dy = b.y() - a.y();
-    double enter = 0.0;
-    double leave = 1.0;
     const double p[4] = {-dx, dx, -dy, dy};
     const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+    const double edge[4] = {box.left(), box.right(), box.top(), box.bottom()};
+    double enter = 0.0;
+    double leave = 1.0;
+    int enterEdge = -1;
+    int leaveEdge = -1;
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0.0) {
             if (q[i] < 0.0) return false;
             continue;
         }
         const double t = q[i] / p[i];
-        if (p[i] < 0.0) enter = std::max(enter, t);
-        else leave = std::min(leave, t);
+        if (p[i] < 0.0 && t > enter) {
+            enter = t;
+            enterEdge = i;
+        } else if (p[i] > 0.0 && t < leave) {
+            leave = t;
+            leaveEdge = i;
+        }
         if (enter > leave) return false;
     }
-    const QPointF start = a;
-    a = start + QPointF(dx * enter, dy * enter);
-    b = start + QPointF(dx * leave, dy * leave);
+    const auto onEdge = [&](int i) {
+        if (i < 2) return QPointF(edge[i], a.y() + (edge[i] - a.x()) * (dy / dx));
+        return QPointF(a.x() + (edge[i] - a.y()) * (dx / dy), edge[i]);
+    };
+    const QPointF start = enterEdge < 0 ? a : onEdge(enterEdge);
+    const QPointF end = leaveEdge < 0 ? b : onEdge(leaveEdge);
+    a = start;
+    b = end;
     return true;
 }
 
@@ -126,7 +142,8 @@ void QtDrawingArea::BeginPainting(QPainter& painter)
     if (image_.isNull()) PrepareImage();
     painter.begin(&image_);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(kPixelCentre, kPixelCentre);
+    const double offset = PenOffset(lineWidth_);
+    painter.translate(offset, offset);
 }
 
 QPen QtDrawingArea::Pen(Rgb colour) const
