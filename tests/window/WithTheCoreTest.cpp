@@ -57,8 +57,9 @@ TEST_F(WithTheCore, StartSceneIsDrawnWithItsCaptions)
     EXPECT_EQ(Caption("Label1(0)"), "d = " + Number("1.5") + " cm");
     EXPECT_EQ(Caption("Label1(1)"), "r1 = 2 cm");
     EXPECT_EQ(Caption("Label1(2)"), "r2 = 2 cm");
-    EXPECT_EQ(ColourAt(40, 15), QColor(255, 0, 0));
-    EXPECT_EQ(ColourAt(690, 0), QColor(0, 255, 255));
+    // inside the balls, beside the velocity arrows that start at their centres
+    EXPECT_EQ(ColourAt(40, 25), QColor(255, 0, 0));
+    EXPECT_EQ(ColourAt(690, -10), QColor(0, 255, 255));
     EXPECT_EQ(scene.xMax, 730);
     EXPECT_EQ(scene.yMax, 235);
 }
@@ -102,7 +103,7 @@ TEST_F(WithTheCore, PointerGrowsShrinksAndMovesBallOne)
     PointerAt(Qt::LeftButton, 45, 15, 300);
     EXPECT_FLOAT_EQ(scene.x1, 300);
     EXPECT_FLOAT_EQ(scene.y1, 15);
-    EXPECT_EQ(ColourAt(300, 15), QColor(255, 0, 0));
+    EXPECT_EQ(ColourAt(300, 25), QColor(255, 0, 0));
     PointerAt(Qt::MiddleButton, 300, 15, 500);
     EXPECT_FLOAT_EQ(scene.x1, 300);
     EXPECT_FLOAT_EQ(scene.r1, 21);
