@@ -46,7 +46,9 @@ white_run() {
     END { if (!found && len >= min) print start, len }'
 }
 
-"$program" &
+# The virtual display has no session bus; saying so keeps Qt from trying to reach one
+# (libdbus leaks on that failed attempt, which the sanitized build would report).
+DBUS_SESSION_BUS_ADDRESS=disabled: "$program" &
 pid=$!
 if ! timeout 20 xdotool search --sync --name '^ELASTIC COLLISION$' >/dev/null; then
   echo "FAIL: the main window did not appear"
