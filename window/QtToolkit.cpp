@@ -89,8 +89,17 @@ void QtToolkit::Yield()
 {
     if (ending_) return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (paced_ && lastPassNs_) WaitUntil(*lastPassNs_ + kPassNs);
-    lastPassNs_ = clock_.nsecsElapsed();
+    const qint64 now = clock_.nsecsElapsed();
+    // Unpaced, at a run's first pass, or more than a pass behind: no waiting, and the
+    // passes are counted afresh from now.
+    if (!paced_ || !nextPassNs_ || now >= *nextPassNs_ + kPassNs) {
+        nextPassNs_ = now + kPassNs;
+        return;
+    }
+    // Each pass is due 10 ms after the one before, so that late wake-ups do not add up.
+    const qint64 due = *nextPassNs_;
+    WaitUntil(due);
+    nextPassNs_ = due + kPassNs;
 }
 
 // Sleeps in the event loop until the deadline, handling every event that arrives in the

@@ -22,8 +22,8 @@ struct ToolkitControls {
 };
 
 // The toolkit on Qt's widgets. Its yield handles every pending event and, while paced,
-// holds each pass of a run to 10 ms of wall-clock time, handling events as they come
-// while it waits.
+// holds each pass of a run to 10 ms of wall-clock time (the pass's dt), handling events as
+// they come while it waits: simulated time runs at real time.
 class QtToolkit final : public Toolkit {
 public:
     explicit QtToolkit(const ToolkitControls& controls);
@@ -56,5 +56,5 @@ private:
     bool paced_ = true;
     bool ending_ = false;
     QElapsedTimer clock_;
-    std::optional<qint64> lastPassNs_;  // when the previous yield returned
+    std::optional<qint64> nextPassNs_;  // when the next pass of a paced run is due
 };
