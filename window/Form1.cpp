@@ -153,22 +153,17 @@ void Form1::BuildMenus()
 
     QMenu* myOptions = menuBar()->addMenu(QStringLiteral("Options"));
     myOptions->setObjectName(QStringLiteral("MyOptions"));
-    QAction* collision = myOptions->addAction(QStringLiteral("Studying the Collosion"));
-    collision->setObjectName(QStringLiteral("Collision"));
-    QAction* game = myOptions->addAction(QStringLiteral("The Collision Problem"));
-    game->setObjectName(QStringLiteral("Game"));
+    collision_ = myOptions->addAction(QStringLiteral("Studying the Collosion"));
+    collision_->setObjectName(QStringLiteral("Collision"));
+    game_ = myOptions->addAction(QStringLiteral("The Collision Problem"));
+    game_->setObjectName(QStringLiteral("Game"));
 
     QMenu* info = menuBar()->addMenu(QStringLiteral("Info"));
     info->setObjectName(QStringLiteral("Info"));
-    QAction* info1 = info->addAction(QStringLiteral("Info Studying the Collision"));
-    info1->setObjectName(QStringLiteral("Info1"));
-    QAction* info2 = info->addAction(QStringLiteral("Info Collision Problem"));
-    info2->setObjectName(QStringLiteral("Info2"));
-
-    connect(collision, &QAction::triggered, this, [this] { StudyModeCommand(scene_, *kit_, *picture1_); });
-    connect(game, &QAction::triggered, this, [this] { ProblemModeCommand(scene_, *kit_, *picture1_, random_); });
-    connect(info1, &QAction::triggered, this, [this] { ShowInformation(StudyInfo()); });
-    connect(info2, &QAction::triggered, this, [this] { ShowInformation(ProblemInfo()); });
+    info1_ = info->addAction(QStringLiteral("Info Studying the Collision"));
+    info1_->setObjectName(QStringLiteral("Info1"));
+    info2_ = info->addAction(QStringLiteral("Info Collision Problem"));
+    info2_->setObjectName(QStringLiteral("Info2"));
 }
 
 void Form1::BuildControls()
@@ -285,8 +280,14 @@ void Form1::PlaceFrame()
     frame1_->move(left, top);
 }
 
+// Every event of the window and its one handler.
 void Form1::Bind()
 {
+    connect(collision_, &QAction::triggered, this, [this] { StudyModeCommand(scene_, *kit_, *picture1_); });
+    connect(game_, &QAction::triggered, this, [this] { ProblemModeCommand(scene_, *kit_, *picture1_, random_); });
+    connect(info1_, &QAction::triggered, this, [this] { ShowInformation(StudyInfo()); });
+    connect(info2_, &QAction::triggered, this, [this] { ShowInformation(ProblemInfo()); });
+
     connect(command2_, &QPushButton::clicked, this, [this] { RunScene(scene_, *kit_, *picture1_); });
     connect(command3_, &QPushButton::clicked, this, [this] { ResetCommand(scene_, *kit_, *picture1_); });
     connect(command1_, &QPushButton::clicked, this, [this] { EndProgram(); });

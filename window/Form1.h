@@ -7,6 +7,7 @@
 #include "problem/ProblemSetup.h"
 #include "scene/Scene.h"
 
+class QAction;
 class QCloseEvent;
 class QFrame;
 class QLabel;
@@ -56,6 +57,10 @@ private:
     Scene scene_;
     ClockUniformSource random_;
 
+    QAction* collision_ = nullptr;  // "Studying the Collosion"
+    QAction* game_ = nullptr;       // "The Collision Problem"
+    QAction* info1_ = nullptr;
+    QAction* info2_ = nullptr;
     QFrame* frame1_ = nullptr;
     std::array<QLabel*, 4> label2_{};
     std::array<InputBox*, 4> text1_{};

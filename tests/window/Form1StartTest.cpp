@@ -197,7 +197,7 @@ TEST_F(Form1Start, MenusAndTheirItems)
     EXPECT_EQ(info[1]->text(), "Info Collision Problem");
 }
 
-TEST_F(Form1Start, ScrollBarHasTheFocusAndTabFollowsTheDesignedOrder)
+TEST_F(Form1Start, ScrollBarHasTheFocusAndTabGoesThroughTheControlsInOrder)
 {
     ShowActive(form);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
