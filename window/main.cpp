@@ -1,12 +1,11 @@
 #include <QApplication>
-#include <QMainWindow>
 
-// Placeholder until the main window is written.
+#include "window/Form1.h"
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("ELASTIC COLLISION");
-    window.show();
+    Form1 form1;
+    form1.show();
     return QApplication::exec();
 }

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+
+#include "tests/window/WindowTestSupport.h"
+#include "window/Form1.h"
+#include "window/Form2.h"
+#include "window/InfoTexts.h"
+
+namespace {
+
+const std::string kStudyText =
+    "You may change the radii by clicking on the balls: left or right mouse button.\r"
+    "You can also use the mouse to drag each ball to a new position.";
+const std::string kProblemText =
+    "Enter the impact parameter so, that the blue ball moves through the hole in the arc after the collision.\r"
+    "Then, adjust the parameters of the red ball in order to hit the yellow target.\r"
+    "What parameter ( v1 or m1 ) has no influence on the outcome?\r"
+    "Find out if the problem always a solution.";
+
+TEST(InfoTexts, CaptionsAndLinesJoinedByCarriageReturns)
+{
+    EXPECT_EQ(StudyInfo().caption, "INFORMATION: STUDYING THE ELASTIC COLLISION");
+    EXPECT_EQ(StudyInfo().text, kStudyText);
+    EXPECT_EQ(ProblemInfo().caption, "INFORMATION: THE PROBLEM");
+    EXPECT_EQ(ProblemInfo().text, kProblemText);
+    for (const InfoPage& page : {StudyInfo(), ProblemInfo()}) {
+        EXPECT_EQ(page.text.find('\n'), std::string::npos);
+        EXPECT_EQ(page.text.find("  "), std::string::npos);
+        EXPECT_EQ(page.text.find(" \r"), std::string::npos);
+        EXPECT_EQ(page.text.find("\r "), std::string::npos);
+        EXPECT_NE(page.text.back(), '\r');
+    }
+}
+
+class Information : public testing::Test {
+protected:
+    Information() { ShowActive(form); }
+
+    void Choose(const char* item) { Control<QAction>(*form.menuBar(), item)->trigger(); }
+    QList<Form2*> Windows() const { return form.findChildren<Form2*>(); }
+    QString Text() const { return Control<QLabel>(*Windows().front(), "Label1")->text(); }
+
+    Form1 form;
+};
+
+TEST_F(Information, NoWindowUntilTheFirstCommand)
+{
+    EXPECT_TRUE(Windows().isEmpty());
+}
+
+TEST_F(Information, StudyInformationOpensTheWindowBesideTheMainWindow)
+{
+    Choose("Info1");
+    ASSERT_EQ(Windows().size(), 1);
+    Form2* info = Windows().front();
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_TRUE(info->isWindow());
+    EXPECT_FALSE(info->isModal());
+    EXPECT_EQ(info->windowModality(), Qt::NonModal);
+    EXPECT_EQ(info->windowTitle(), "INFORMATION: STUDYING THE ELASTIC COLLISION");
+    EXPECT_EQ(Text(),
+              "You may change the radii by clicking on the balls: left or right mouse button.\n"
+              "You can also use the mouse to drag each ball to a new position.");
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.isEnabled());
+}
+
+TEST_F(Information, LayoutFontAndColours)
+{
+    Choose("Info2");
+    Form2* info = Windows().front();
+    EXPECT_EQ(info->size(), QSize(639, 217));
+    EXPECT_EQ(info->palette().color(QPalette::Window), QColor(224, 224, 224));
+    auto* frame = Control<QFrame>(*info, "Frame1");
+    EXPECT_EQ(frame->geometry(), QRect(8, 0, 625, 208));
+    auto* label = Control<QLabel>(*info, "Label1");
+    EXPECT_EQ(label->geometry(), QRect(8, 16, 609, 177));
+    EXPECT_EQ(label->parentWidget(), frame);
+    EXPECT_EQ(label->palette().color(QPalette::Window), QColor(224, 224, 224));
+    EXPECT_EQ(label->font().family(), "Arial");
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 12);
+    EXPECT_TRUE(label->font().bold());
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+}
+
+TEST_F(Information, SecondCommandReplacesCaptionAndTextInTheSameWindow)
+{
+    Choose("Info1");
+    Choose("Info2");
+    ASSERT_EQ(Windows().size(), 1);
+    EXPECT_EQ(Windows().front()->windowTitle(), "INFORMATION: THE PROBLEM");
+    EXPECT_EQ(Text(),
+              "Enter the impact parameter so, that the blue ball moves through the hole in the arc after the "
+              "collision.\nThen, adjust the parameters of the red ball in order to hit the yellow target.\n"
+              "What parameter ( v1 or m1 ) has no influence on the outcome?\n"
+              "Find out if the problem always a solution.");
+}
+
+TEST_F(Information, ClosedWindowOpensAgainAndComesToTheFront)
+{
+    Choose("Info2");
+    Windows().front()->close();
+    EXPECT_FALSE(Windows().front()->isVisible());
+    Choose("Info1");
+    ASSERT_EQ(Windows().size(), 1);
+    EXPECT_TRUE(Windows().front()->isVisible());
+    EXPECT_EQ(Windows().front()->windowTitle(), "INFORMATION: STUDYING THE ELASTIC COLLISION");
+
+    form.activateWindow();
+    (void)QTest::qWaitForWindowActive(&form);
+    Choose("Info2");
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Windows().front()));
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "tests/window/WindowTestSupport.h"
+#include "window/Form1.h"
+#include "window/Toolkit.h"
+
+namespace {
+
+class ToolkitTest : public testing::Test {
+protected:
+    Form1 form;
+    Toolkit& kit = form.Kit();
+};
+
+TEST_F(ToolkitTest, BoxesReadAndWriteUtf8)
+{
+    EXPECT_EQ(kit.BoxText(0), "2");
+    EXPECT_EQ(kit.BoxText(1), "-2");
+    kit.SetBoxText(2, "2,5 µg é");
+    EXPECT_EQ(Control<QLineEdit>(form, "Text1(2)")->text(), QStringLiteral("2,5 µg é"));
+    EXPECT_EQ(kit.BoxText(2), "2,5 µg é");
+    Control<QLineEdit>(form, "Text1(3)")->setText(QStringLiteral("0.5kg"));
+    EXPECT_EQ(kit.BoxText(3), "0.5kg");
+}
+
+TEST_F(ToolkitTest, BoxesAndButtonsAreEnabledAndDisabled)
+{
+    kit.EnableBox(3, false);
+    EXPECT_FALSE(Control<QLineEdit>(form, "Text1(3)")->isEnabled());
+    kit.EnableBox(3, true);
+    EXPECT_TRUE(Control<QLineEdit>(form, "Text1(3)")->isEnabled());
+
+    const std::pair<Button, const char*> buttons[] = {
+        {Button::Quit, "Command1"}, {Button::Run, "Command2"}, {Button::Reset, "Command3"}};
+    for (const auto& [button, name] : buttons) {
+        kit.EnableButton(button, false);
+        EXPECT_FALSE(Control<QPushButton>(form, name)->isEnabled()) << name;
+        kit.EnableButton(button, true);
+        EXPECT_TRUE(Control<QPushButton>(form, name)->isEnabled()) << name;
+    }
+}
+
+TEST_F(ToolkitTest, DisabledButtonDeliversNoClick)
+{
+    auto* run = Control<QPushButton>(form, "Command2");
+    int clicks = 0;
+    QObject::connect(run, &QPushButton::clicked, [&] { ++clicks; });
+    kit.EnableButton(Button::Run, false);
+    QTest::mouseClick(run, Qt::LeftButton);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ToolkitTest, IndexesOutsideTheBoxesChangeNothing)
+{
+    kit.SetBoxText(4, "9");
+    kit.SetBoxText(-1, "9");
+    kit.EnableBox(7, false);
+    EXPECT_EQ(kit.BoxText(4), "");
+    EXPECT_EQ(kit.BoxText(-1), "");
+    for (int i = 0; i < 4; ++i) EXPECT_NE(kit.BoxText(i), "9");
+}
+
+TEST_F(ToolkitTest, FocusMovesToTheButtonNamed)
+{
+    ShowActive(form);
+    kit.FocusButton(Button::Reset);
+    EXPECT_EQ(QApplication::focusWidget(), Control<QPushButton>(form, "Command3"));
+    kit.FocusButton(Button::Run);
+    EXPECT_EQ(QApplication::focusWidget(), Control<QPushButton>(form, "Command2"));
+}
+
+TEST_F(ToolkitTest, ScrollBarMaximumAndValue)
+{
+    EXPECT_EQ(kit.ScrollMax(), 1000);
+    EXPECT_EQ(kit.ScrollValue(), 850);
+    Control<QScrollBar>(form, "VScroll1")->setValue(0);
+    EXPECT_EQ(kit.ScrollValue(), 0);
+    Control<QScrollBar>(form, "VScroll1")->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(kit.ScrollValue(), 1000);
+}
+
+TEST_F(ToolkitTest, CaptionOfTheMainWindow)
+{
+    kit.SetCaption("THE COLLISION PROBLEM");
+    EXPECT_EQ(form.windowTitle(), "THE COLLISION PROBLEM");
+}
+
+TEST_F(ToolkitTest, DecimalSeparatorOfTheUsersLocale)
+{
+    EXPECT_EQ(kit.DecimalSeparator(), QLocale::system().decimalPoint().toStdString());
+}
+
+TEST_F(ToolkitTest, YieldHandlesEveryPendingEventPacedOrNot)
+{
+    for (bool paced : {true, false}) {
+        form.SetPaced(paced);
+        int handled = 0;
+        for (int i = 0; i < 3; ++i) QTimer::singleShot(0, &form, [&] { ++handled; });
+        kit.Yield();
+        EXPECT_EQ(handled, 3) << paced;
+        // a handler that yields in turn (a run inside a run) runs to its end within the yield
+        bool innerDone = false;
+        QTimer::singleShot(0, &form, [&] {
+            for (int pass = 0; pass < 3; ++pass) kit.Yield();
+            innerDone = true;
+        });
+        kit.Yield();
+        kit.Yield();
+        EXPECT_TRUE(innerDone) << paced;
+    }
+}
+
+TEST_F(ToolkitTest, PacedPassesHandleEventsThatArriveWhileWaiting)
+{
+    // A pass waits for the wall clock; an event that comes meanwhile is handled in that wait.
+    kit.Yield();
+    bool handled = false;
+    QTimer::singleShot(1, &form, [&] { handled = true; });
+    for (int pass = 0; pass < 5 && !handled; ++pass) kit.Yield();
+    EXPECT_TRUE(handled);
+}
+
+}  // namespace

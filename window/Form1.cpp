@@ -1,0 +1,331 @@
+#include "window/Form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <cmath>
+
+#include "drawing/DrawingArea.h"
+#include "scene/Commands.h"
+#include "scene/ResetScene.h"
+#include "scene/RunScene.h"
+#include "window/Form2.h"
+#include "window/InfoTexts.h"
+#include "window/InputBox.h"
+#include "window/Layout.h"
+#include "window/QtDrawingArea.h"
+#include "window/QtToolkit.h"
+#include "window/SceneLabel.h"
+
+namespace {
+
+constexpr char kCaption[] = "ELASTIC COLLISION";
+
+// The frame's size in twips; the window places it anew at load.
+constexpr int kFrameWidth = 11655;
+constexpr int kFrameHeight = 8295;
+
+constexpr double kWindowPoints = 14.25;
+constexpr double kFramePoints = 8.25;
+constexpr double kControlPoints = 9.75;
+
+// A control's place and size in twips, and its text.
+struct Place {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+struct BoxLayout {
+    const char* caption;  // Label2(i)
+    Place captionPlace;
+    const char* text;  // Text1(i)
+    Place boxPlace;
+};
+
+constexpr std::array<BoxLayout, 4> kBoxes{{
+    {"V1 [cm/s]", {120, 240, 975, 255}, "2", {1320, 240, 615, 360}},
+    {"V2 [cm/s]", {120, 600, 975, 255}, "-2", {1320, 600, 615, 360}},
+    {"m1 [kg]", {2640, 240, 735, 255}, "2", {3600, 240, 615, 360}},
+    {"m2 [kg]", {2640, 600, 735, 255}, "2", {3600, 600, 615, 360}},
+}};
+
+constexpr Place kRunPlace{7320, 240, 1335, 495};
+constexpr Place kResetPlace{8760, 240, 1335, 495};
+constexpr Place kQuitPlace{10200, 240, 1335, 495};
+constexpr Place kScrollPlace{240, 1050, 375, 7095};
+constexpr Place kPicturePlace{600, 1080, 10950, 7050};
+
+// VScroll1: value 0 has the thumb at the top.
+constexpr int kScrollMinimum = 0;
+constexpr int kScrollMaximum = 1000;
+constexpr int kScrollSmallChange = 1;
+constexpr int kScrollLargeChange = 10;
+constexpr int kScrollStart = 850;
+
+// The labels inside the drawing area.
+struct SceneLabelLayout {
+    LabelGroup group;
+    int index;
+    Place place;
+    bool bold;
+    bool visible;
+    const char* text;
+};
+
+constexpr std::array<SceneLabelLayout, 19> kSceneLabels{{
+    {LabelGroup::Label1, 0, {5160, 120, 1095, 255}, true, true, ""},
+    {LabelGroup::Label1, 1, {0, 0, 1095, 255}, true, true, ""},
+    {LabelGroup::Label1, 2, {0, 0, 1095, 255}, true, true, ""},
+    {LabelGroup::Label1, 3, {0, 0, 1095, 255}, true, true, ""},
+    {LabelGroup::Label1, 4, {0, 0, 1095, 255}, true, true, ""},
+    {LabelGroup::Label3, 0, {120, 120, 2535, 255}, true, false, ""},
+    {LabelGroup::Label3, 1, {0, 0, 2535, 255}, true, false, ""},
+    {LabelGroup::Label3, 2, {0, 0, 2535, 255}, true, false, ""},
+    {LabelGroup::Label3, 3, {0, 0, 2535, 255}, true, false, ""},
+    {LabelGroup::Label3, 4, {0, 0, 2535, 255}, true, false, ""},
+    {LabelGroup::Label3, 5, {0, 0, 2535, 255}, true, false, ""},
+    {LabelGroup::Label3, 6, {0, 0, 2535, 255}, true, false, ""},
+    {LabelGroup::Label3, 7, {0, 0, 2535, 255}, true, false, ""},
+    {LabelGroup::Label3, 8, {0, 0, 2535, 255}, true, false, ""},
+    {LabelGroup::Label3, 9, {0, 0, 2535, 255}, true, false, ""},
+    {LabelGroup::Label3, 10, {0, 0, 2535, 255}, true, false, ""},
+    {LabelGroup::Label3, 11, {0, 0, 2535, 255}, true, false, ""},
+    {LabelGroup::Label4, 0, {8040, 240, 1515, 255}, false, false, "X  (center-center)"},
+    {LabelGroup::Label4, 1, {8040, 720, 1275, 255}, false, false, "Y  (tangential)"},
+}};
+
+QRect ToPixels(Place place) { return TwipsRect(place.left, place.top, place.width, place.height); }
+
+QString IndexedName(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
+
+const char* GroupName(LabelGroup group)
+{
+    switch (group) {
+    case LabelGroup::Label1: return "Label1";
+    case LabelGroup::Label3: return "Label3";
+    case LabelGroup::Label4: return "Label4";
+    }
+    return "Label";
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    setFont(Arial(kWindowPoints, true));
+    BuildMenus();
+    BuildControls();
+    kit_ = std::make_unique<QtToolkit>(ToolkitControls{
+        {text1_[0], text1_[1], text1_[2], text1_[3]}, command1_, command2_, command3_, vScroll1_, this});
+    Load();
+    Bind();
+    vScroll1_->setFocus(Qt::OtherFocusReason);
+}
+
+Form1::~Form1() = default;
+
+void Form1::SetPaced(bool paced) { kit_->SetPaced(paced); }
+
+Toolkit& Form1::Kit() { return *kit_; }
+
+void Form1::BuildMenus()
+{
+    // The menus keep the desktop's font; the window's own font is for its controls. Every
+    // property is set, so that none is taken from the window.
+    const QFont desktop = QApplication::font(menuBar());
+    QFont menuFont;
+    menuFont.setFamilies(desktop.families());
+    menuFont.setPointSizeF(desktop.pointSizeF());
+    menuFont.setWeight(desktop.weight());
+    menuFont.setItalic(desktop.italic());
+    menuBar()->setFont(menuFont);
+
+    QMenu* myOptions = menuBar()->addMenu(QStringLiteral("Options"));
+    myOptions->setObjectName(QStringLiteral("MyOptions"));
+    collision_ = myOptions->addAction(QStringLiteral("Studying the Collosion"));
+    collision_->setObjectName(QStringLiteral("Collision"));
+    game_ = myOptions->addAction(QStringLiteral("The Collision Problem"));
+    game_->setObjectName(QStringLiteral("Game"));
+
+    QMenu* info = menuBar()->addMenu(QStringLiteral("Info"));
+    info->setObjectName(QStringLiteral("Info"));
+    info1_ = info->addAction(QStringLiteral("Info Studying the Collision"));
+    info1_->setObjectName(QStringLiteral("Info1"));
+    info2_ = info->addAction(QStringLiteral("Info Collision Problem"));
+    info2_->setObjectName(QStringLiteral("Info2"));
+}
+
+void Form1::BuildControls()
+{
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    // Laid out as 11880 x 8490 twips; the window load gives it the screen's size.
+    client->resize(TwipsRect(0, 0, 11880, 8490).size());
+
+    frame1_ = new QFrame(client);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame1_->setGeometry(TwipsRect(120, 120, kFrameWidth, kFrameHeight));
+    frame1_->setFont(Arial(kFramePoints, false));
+
+    for (std::size_t i = 0; i < kBoxes.size(); ++i) {
+        const int index = static_cast<int>(i);
+        label2_[i] = new QLabel(QString::fromLatin1(kBoxes[i].caption), frame1_);
+        label2_[i]->setObjectName(IndexedName("Label2", index));
+        label2_[i]->setGeometry(ToPixels(kBoxes[i].captionPlace));
+        label2_[i]->setFont(Arial(kControlPoints, true));
+        label2_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+        text1_[i] = new InputBox(frame1_);
+        text1_[i]->setObjectName(IndexedName("Text1", index));
+        text1_[i]->setGeometry(ToPixels(kBoxes[i].boxPlace));
+        text1_[i]->setFont(Arial(kControlPoints, true));
+        text1_[i]->setText(QString::fromLatin1(kBoxes[i].text));
+    }
+
+    // The buttons show the window's font.
+    const auto makeButton = [this](const char* name, const char* text, Place place) {
+        auto* button = new QPushButton(QString::fromLatin1(text), frame1_);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(ToPixels(place));
+        button->setFont(font());
+        button->setAutoDefault(false);
+        return button;
+    };
+    command2_ = makeButton("Command2", "RUN", kRunPlace);
+    command3_ = makeButton("Command3", "RESET", kResetPlace);
+    command1_ = makeButton("Command1", "QUIT", kQuitPlace);
+
+    vScroll1_ = new QScrollBar(Qt::Vertical, frame1_);
+    vScroll1_->setObjectName(QStringLiteral("VScroll1"));
+    vScroll1_->setGeometry(ToPixels(kScrollPlace));
+    vScroll1_->setRange(kScrollMinimum, kScrollMaximum);
+    vScroll1_->setSingleStep(kScrollSmallChange);
+    vScroll1_->setPageStep(kScrollLargeChange);
+    vScroll1_->setValue(kScrollStart);
+    vScroll1_->setFocusPolicy(Qt::StrongFocus);
+
+    picture1_ = new QtDrawingArea(frame1_);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->setGeometry(ToPixels(kPicturePlace));
+    picture1_->SetFillColour(Rgb{255, 255, 0});
+    picture1_->SetFillStyle(FillStyle::Solid);
+    BuildSceneLabels();
+
+    SetTabOrder();
+}
+
+void Form1::BuildSceneLabels()
+{
+    for (const SceneLabelLayout& layout : kSceneLabels) {
+        auto* label = new SceneLabel(picture1_);
+        label->setObjectName(IndexedName(GroupName(layout.group), layout.index));
+        label->setGeometry(ToPixels(layout.place));
+        label->setFont(Arial(kControlPoints, layout.bold));
+        label->setText(QString::fromLatin1(layout.text));
+        label->setVisible(layout.visible);
+        picture1_->AddLabel(LabelId{layout.group, layout.index}, label);
+    }
+}
+
+void Form1::SetTabOrder()
+{
+    const std::array<QWidget*, 8> order{vScroll1_, command1_, text1_[0], text1_[1],
+                                        text1_[2], text1_[3], command2_, command3_};
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void Form1::Load()
+{
+    SizeToScreen();
+    PlaceFrame();
+    scene_.xMax = 730;
+    scene_.yMax = 235;
+    // x from 0 at the left edge to xMax at the right, y from yMax at the top to -yMax at
+    // the bottom: y grows upward.
+    picture1_->SetScale(0, scene_.yMax, scene_.xMax, -scene_.yMax);
+    ResetScene(scene_, *kit_, *picture1_);
+}
+
+// The window takes the whole screen's size, without being maximised, and so covers it.
+void Form1::SizeToScreen()
+{
+    const QScreen* where = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (where == nullptr) return;
+    const QRect whole = where->geometry();
+    // Until the window is shown Qt knows no window frame: the outer size is the size.
+    const QSize frameExtra = frameGeometry().size() - geometry().size();
+    setGeometry(QRect(whole.topLeft(), whole.size() - frameExtra));
+}
+
+// Frame1 goes to the middle across and to the upper third down, by the window's outer size.
+void Form1::PlaceFrame()
+{
+    const QSize outer = frameGeometry().size();
+    const QSize frame = TwipsRect(0, 0, kFrameWidth, kFrameHeight).size();
+    // left = (window width - frame width) / 2; top = (window height - frame height) / 3
+    const int left = static_cast<int>(std::floor((outer.width() - frame.width()) / 2.0));
+    const int top = static_cast<int>(std::floor((outer.height() - frame.height()) / 3.0));
+    frame1_->move(left, top);
+}
+
+// Every event of the window and its one handler.
+void Form1::Bind()
+{
+    connect(collision_, &QAction::triggered, this, [this] { StudyModeCommand(scene_, *kit_, *picture1_); });
+    connect(game_, &QAction::triggered, this, [this] { ProblemModeCommand(scene_, *kit_, *picture1_, random_); });
+    connect(info1_, &QAction::triggered, this, [this] { ShowInformation(StudyInfo()); });
+    connect(info2_, &QAction::triggered, this, [this] { ShowInformation(ProblemInfo()); });
+
+    connect(command2_, &QPushButton::clicked, this, [this] { RunScene(scene_, *kit_, *picture1_); });
+    connect(command3_, &QPushButton::clicked, this, [this] { ResetCommand(scene_, *kit_, *picture1_); });
+    connect(command1_, &QPushButton::clicked, this, [this] { EndProgram(); });
+
+    connect(picture1_, &QtDrawingArea::PointerPressed, this,
+            [this](int button, float x, float y) { PointerPress(scene_, *kit_, *picture1_, button, x, y); });
+    connect(picture1_, &QtDrawingArea::PointerReleased, this,
+            [this](float x) { PointerRelease(scene_, *kit_, *picture1_, x); });
+    for (std::size_t i = 0; i < text1_.size(); ++i) {
+        const int index = static_cast<int>(i);
+        connect(text1_[i], &InputBox::KeyReleased, this,
+                [this, index](int keyCode) { KeyboardRule(scene_, *kit_, *picture1_, index, keyCode); });
+    }
+    connect(vScroll1_, &QScrollBar::valueChanged, this, [this] { ScrollChange(scene_, *kit_, *picture1_); });
+}
+
+void Form1::ShowInformation(const InfoPage& page)
+{
+    if (form2_ == nullptr) form2_ = new Form2(this);
+    form2_->show();
+    form2_->raise();
+    form2_->activateWindow();
+    form2_->SetCaption(page.caption);
+    form2_->SetText(page.text);
+}
+
+void Form1::EndProgram()
+{
+    if (kit_->Ending()) return;
+    kit_->BeginEnding();
+    if (form2_ != nullptr) form2_->close();
+    close();
+    QCoreApplication::exit(0);
+}
+
+// Closing the window by its title bar ends the program like QUIT.
+void Form1::closeEvent(QCloseEvent* event)
+{
+    EndProgram();
+    event->accept();
+}

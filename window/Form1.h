@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "problem/ProblemSetup.h"
+#include "scene/Scene.h"
+
+class QAction;
+class QCloseEvent;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class Form2;
+class InputBox;
+class QtDrawingArea;
+class QtToolkit;
+class Toolkit;
+struct InfoPage;
+
+// The main window "ELASTIC COLLISION". It holds the scene for the life of the program, the
+// toolkit and the drawing area through which the simulation works on it, and binds every
+// control and menu item to its command or handler.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Runs paced to real time (the default) or as fast as they go.
+    void SetPaced(bool paced);
+
+    const Scene& SceneRecord() const { return scene_; }
+    Toolkit& Kit();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildControls();
+    void BuildSceneLabels();
+    void SetTabOrder();
+    void Load();
+    void Bind();
+
+    void SizeToScreen();
+    void PlaceFrame();
+    void ShowInformation(const InfoPage& page);
+    // QUIT: both windows close, every run returns after its yield, the event loop ends
+    // with status 0.
+    void EndProgram();
+
+    Scene scene_;
+    ClockUniformSource random_;
+
+    QAction* collision_ = nullptr;  // "Studying the Collosion"
+    QAction* game_ = nullptr;       // "The Collision Problem"
+    QAction* info1_ = nullptr;
+    QAction* info2_ = nullptr;
+    QFrame* frame1_ = nullptr;
+    std::array<QLabel*, 4> label2_{};
+    std::array<InputBox*, 4> text1_{};
+    QPushButton* command1_ = nullptr;  // QUIT
+    QPushButton* command2_ = nullptr;  // RUN
+    QPushButton* command3_ = nullptr;  // RESET
+    QScrollBar* vScroll1_ = nullptr;
+    QtDrawingArea* picture1_ = nullptr;
+    Form2* form2_ = nullptr;  // made by the first information command
+
+    std::unique_ptr<QtToolkit> kit_;
+};

@@ -1,0 +1,301 @@
+#include "window/QtDrawingArea.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+#include "scene/Scene.h"
+#include "window/SceneLabel.h"
+
+namespace {
+
+// Coordinates beyond this many pixels are far off the area; they are cut back before
+// drawing so that the painter never works with them.
+constexpr double kFarOff = 1.0e6;
+// Lines are cut to the area widened by this margin, so that their ends stay off screen.
+constexpr double kClipMargin = 64.0;
+// Scene coordinates name pixels. A line of odd width is centred on its pixels' centres,
+// one of even width on the edge between two rows of pixels, so that both are crisp.
+double PenOffset(int width) { return width % 2 == 1 ? 0.5 : 0.0; }
+constexpr int kWidestLine = 100;
+
+QColor ToColour(Rgb colour)
+{
+    return {std::clamp(colour.r, 0, 255), std::clamp(colour.g, 0, 255), std::clamp(colour.b, 0, 255)};
+}
+
+bool IsFinite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
+// Cuts the line from a to b to the rectangle (Liang-Barsky); false when nothing is left. A
+// cut end lies exactly on the edge that cut it, and its other coordinate follows from the
+// slope, so that a line between two far-off ends still crosses the rectangle where it should.
+bool ClipLine(QPointF& a, QPointF& b, const QRectF& box)
+{
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+    const double edge[4] = {box.left(), box.right(), box.top(), box.bottom()};
+    double enter = 0.0;
+    double leave = 1.0;
+    int enterEdge = -1;
+    int leaveEdge = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0 && t > enter) {
+            enter = t;
+            enterEdge = i;
+        } else if (p[i] > 0.0 && t < leave) {
+            leave = t;
+            leaveEdge = i;
+        }
+        if (enter > leave) return false;
+    }
+    const auto onEdge = [&](int i) {
+        if (i < 2) return QPointF(edge[i], a.y() + (edge[i] - a.x()) * (dy / dx));
+        return QPointF(a.x() + (edge[i] - a.y()) * (dx / dy), edge[i]);
+    };
+    const QPointF start = enterEdge < 0 ? a : onEdge(enterEdge);
+    const QPointF end = leaveEdge < 0 ? b : onEdge(leaveEdge);
+    a = start;
+    b = end;
+    return true;
+}
+
+int ButtonCode(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+QtDrawingArea::QtDrawingArea(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    UpdateTransform();
+    PrepareImage();
+}
+
+void QtDrawingArea::SetScale(double left, double top, double right, double bottom)
+{
+    scale_ = Scale{left, top, right, bottom};
+    UpdateTransform();
+}
+
+void QtDrawingArea::UpdateTransform()
+{
+    sceneToWidget_ = QTransform();
+    if (!scale_ || scale_->right == scale_->left || scale_->bottom == scale_->top) return;
+    // pixel = (scene - corner) * size / extent, for x and y each
+    const double sx = width() / (scale_->right - scale_->left);
+    const double sy = height() / (scale_->bottom - scale_->top);
+    sceneToWidget_ = QTransform(sx, 0, 0, sy, -scale_->left * sx, -scale_->top * sy);
+}
+
+QPointF QtDrawingArea::SceneToWidget(double x, double y) const { return sceneToWidget_.map(QPointF(x, y)); }
+
+QPointF QtDrawingArea::WidgetToScene(QPointF point) const { return sceneToWidget_.inverted().map(point); }
+
+void QtDrawingArea::AddLabel(LabelId id, SceneLabel* label)
+{
+    label->setParent(this);
+    labels_[id] = label;
+}
+
+SceneLabel* QtDrawingArea::Label(LabelId id) const
+{
+    const auto found = labels_.find(id);
+    return found == labels_.end() ? nullptr : found->second;
+}
+
+void QtDrawingArea::PrepareImage()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (image_.size() == pixels && image_.devicePixelRatio() == ratio) return;
+    QImage fresh(pixels, QImage::Format_RGB32);
+    fresh.setDevicePixelRatio(ratio);
+    fresh.fill(Qt::white);
+    if (!image_.isNull()) {
+        QPainter keep(&fresh);
+        keep.drawImage(QPointF(0, 0), image_);
+    }
+    image_ = fresh;
+}
+
+void QtDrawingArea::BeginPainting(QPainter& painter)
+{
+    if (image_.isNull()) PrepareImage();
+    painter.begin(&image_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double offset = PenOffset(lineWidth_);
+    painter.translate(offset, offset);
+}
+
+QPen QtDrawingArea::Pen(Rgb colour) const
+{
+    QPen pen(ToColour(colour));
+    pen.setWidth(lineWidth_);
+    pen.setStyle(lineStyle_ == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
+    return pen;
+}
+
+void QtDrawingArea::Clear()
+{
+    PrepareImage();
+    image_.fill(Qt::white);
+    update();
+}
+
+void QtDrawingArea::Line(float x1, float y1, float x2, float y2, Rgb colour)
+{
+    QPointF a = SceneToWidget(x1, y1);
+    QPointF b = SceneToWidget(x2, y2);
+    if (!IsFinite(a) || !IsFinite(b)) return;
+    const QRectF reach = QRectF(rect()).adjusted(-kClipMargin, -kClipMargin, kClipMargin, kClipMargin);
+    if (!ClipLine(a, b, reach)) return;
+    QPainter painter;
+    BeginPainting(painter);
+    painter.setPen(Pen(colour));
+    painter.drawLine(a, b);
+    update();
+}
+
+void QtDrawingArea::Circle(float x, float y, float radius, std::optional<Rgb> outline)
+{
+    const QPointF centre = SceneToWidget(x, y);
+    const double rx = std::abs(radius * sceneToWidget_.m11());
+    const double ry = std::abs(radius * sceneToWidget_.m22());
+    // A circle that would reach a million pixels is far beyond any reachable scene.
+    if (!IsFinite(centre) || !(radius >= 0) || !(rx < kFarOff) || !(ry < kFarOff)) return;
+    if (!QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry).intersects(QRectF(rect()).adjusted(-1, -1, 1, 1)))
+        return;
+    QPainter painter;
+    BeginPainting(painter);
+    painter.setPen(Pen(outline.value_or(Rgb{0, 0, 0})));
+    painter.setBrush(fillStyle_ == FillStyle::Solid ? QBrush(ToColour(fillColour_)) : QBrush(Qt::NoBrush));
+    painter.drawEllipse(centre, rx, ry);
+    update();
+}
+
+void QtDrawingArea::Arc(float x, float y, float radius, float startAngle, float endAngle, Rgb colour)
+{
+    const QPointF centre = SceneToWidget(x, y);
+    const double rx = std::abs(radius * sceneToWidget_.m11());
+    const double ry = std::abs(radius * sceneToWidget_.m22());
+    if (!IsFinite(centre) || !(radius >= 0) || !(rx < kFarOff) || !(ry < kFarOff)) return;
+    if (!std::isfinite(startAngle) || !std::isfinite(endAngle)) return;
+    // The arc runs counter-clockwise from start to end: its span lies in [0, 2 pi).
+    const double fullTurn = 2 * kPi;
+    double span = std::fmod(static_cast<double>(endAngle) - startAngle, fullTurn);
+    if (span < 0) span += fullTurn;
+    // Qt counts degrees counter-clockwise on the screen; a scale with y growing downward
+    // turns the scene's counter-clockwise into the screen's clockwise.
+    const double toDegrees = 180.0 / kPi;
+    const double turn = sceneToWidget_.m11() * sceneToWidget_.m22() > 0 ? -1.0 : 1.0;
+    const QRectF box(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
+    QPainterPath path;
+    path.arcMoveTo(box, turn * startAngle * toDegrees);
+    path.arcTo(box, turn * startAngle * toDegrees, turn * span * toDegrees);
+    QPainter painter;
+    BeginPainting(painter);
+    painter.setPen(Pen(colour));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+    update();
+}
+
+void QtDrawingArea::SetFillColour(Rgb colour) { fillColour_ = colour; }
+void QtDrawingArea::SetFillStyle(FillStyle style) { fillStyle_ = style; }
+void QtDrawingArea::SetLineWidth(int pixels) { lineWidth_ = std::clamp(pixels, 1, kWidestLine); }
+void QtDrawingArea::SetLineStyle(LineStyle style) { lineStyle_ = style; }
+
+float QtDrawingArea::LabelWidth(LabelId id) const
+{
+    const SceneLabel* label = Label(id);
+    const double scale = std::abs(sceneToWidget_.m11());
+    return label != nullptr ? static_cast<float>(label->width() / scale) : 0.0F;
+}
+
+float QtDrawingArea::LabelHeight(LabelId id) const
+{
+    const SceneLabel* label = Label(id);
+    const double scale = std::abs(sceneToWidget_.m22());
+    return label != nullptr ? static_cast<float>(label->height() / scale) : 0.0F;
+}
+
+void QtDrawingArea::PlaceLabel(SceneLabel* label, std::optional<double> leftPixels, std::optional<double> topPixels)
+{
+    if (label == nullptr) return;
+    const auto toPixel = [](std::optional<double> value, int current) {
+        if (!value || !std::isfinite(*value)) return current;
+        return static_cast<int>(std::lround(std::clamp(*value, -kFarOff, kFarOff)));
+    };
+    label->move(toPixel(leftPixels, label->x()), toPixel(topPixels, label->y()));
+}
+
+void QtDrawingArea::SetLabelTop(LabelId id, float top)
+{
+    PlaceLabel(Label(id), std::nullopt, SceneToWidget(0, top).y());
+}
+
+void QtDrawingArea::SetLabelLeft(LabelId id, float left)
+{
+    PlaceLabel(Label(id), SceneToWidget(left, 0).x(), std::nullopt);
+}
+
+void QtDrawingArea::MoveLabel(LabelId id, float left, float top)
+{
+    const QPointF corner = SceneToWidget(left, top);
+    PlaceLabel(Label(id), corner.x(), corner.y());
+}
+
+void QtDrawingArea::SetLabelCaption(LabelId id, const std::string& caption)
+{
+    if (SceneLabel* label = Label(id)) label->SetCaption(caption);
+}
+
+void QtDrawingArea::ShowLabel(LabelId id, bool visible)
+{
+    if (SceneLabel* label = Label(id)) label->setVisible(visible);
+}
+
+void QtDrawingArea::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.drawImage(event->rect(), image_, QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
+                                                    QSizeF(event->rect().size()) * image_.devicePixelRatio()));
+}
+
+void QtDrawingArea::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    UpdateTransform();
+    PrepareImage();
+}
+
+void QtDrawingArea::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF at = WidgetToScene(event->position());
+    emit PointerPressed(ButtonCode(event->button()), static_cast<float>(at.x()), static_cast<float>(at.y()));
+}
+
+void QtDrawingArea::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPointF at = WidgetToScene(event->position());
+    emit PointerReleased(static_cast<float>(at.x()));
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QTransform>
+#include <QWidget>
+#include <map>
+#include <optional>
+
+#include "drawing/DrawingArea.h"
+
+class QMouseEvent;
+class QPaintEvent;
+class QPainter;
+class QPen;
+class QResizeEvent;
+class SceneLabel;
+
+// The drawing area Picture1. Everything is drawn into a kept image in the area's user scale
+// and the widget shows that image, also whenever it is uncovered. The labels inside the
+// area are child widgets above the image, placed in the same scale. Line widths are in
+// pixels. Pointer presses and releases are reported in the scale.
+class QtDrawingArea : public QWidget, public DrawingArea {
+    Q_OBJECT
+
+public:
+    explicit QtDrawingArea(QWidget* parent = nullptr);
+
+    // The user scale: the scene point at the top-left corner and the one at the
+    // bottom-right corner of the area.
+    void SetScale(double left, double top, double right, double bottom);
+    QPointF SceneToWidget(double x, double y) const;
+    QPointF WidgetToScene(QPointF point) const;
+
+    // Places a label inside the area under its id; the area becomes its parent.
+    void AddLabel(LabelId id, SceneLabel* label);
+    SceneLabel* Label(LabelId id) const;
+
+    // The kept image, at the screen's device pixel ratio.
+    const QImage& Image() const { return image_; }
+
+    void Clear() override;
+    void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
+    void Circle(float x, float y, float radius, std::optional<Rgb> outline) override;
+    void Arc(float x, float y, float radius, float startAngle, float endAngle, Rgb colour) override;
+
+    void SetFillColour(Rgb colour) override;
+    void SetFillStyle(FillStyle style) override;
+    void SetLineWidth(int pixels) override;
+    void SetLineStyle(LineStyle style) override;
+
+    float LabelWidth(LabelId label) const override;
+    float LabelHeight(LabelId label) const override;
+    void SetLabelTop(LabelId label, float top) override;
+    void SetLabelLeft(LabelId label, float left) override;
+    void MoveLabel(LabelId label, float left, float top) override;
+    void SetLabelCaption(LabelId label, const std::string& caption) override;
+    void ShowLabel(LabelId label, bool visible) override;
+
+signals:
+    // Button 1 is the left one, 2 the right one, 4 the middle one, 0 any other.
+    void PointerPressed(int button, float x, float y);
+    void PointerReleased(float x);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    struct Scale {
+        double left = 0;
+        double top = 0;
+        double right = 0;
+        double bottom = 0;
+    };
+
+    void UpdateTransform();
+    void PrepareImage();
+    void BeginPainting(QPainter& painter);
+    QPen Pen(Rgb colour) const;
+    // Moves a label to a place given in pixels; a place that is not a number leaves it.
+    void PlaceLabel(SceneLabel* label, std::optional<double> leftPixels, std::optional<double> topPixels);
+
+    std::optional<Scale> scale_;
+    QTransform sceneToWidget_;
+    QImage image_;
+    std::map<LabelId, SceneLabel*> labels_;
+    int lineWidth_ = 1;
+    LineStyle lineStyle_ = LineStyle::Solid;
+    FillStyle fillStyle_ = FillStyle::Solid;
+    Rgb fillColour_{255, 255, 0};
+};

@@ -1,0 +1,121 @@
+#include "window/QtToolkit.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// One pass of a run is dt = 0.01 s of simulated time; a paced run gives it as much time
+// on the wall clock.
+constexpr qint64 kPassNs = 10'000'000;
+constexpr qint64 kNsPerMs = 1'000'000;
+
+std::int16_t ToInt16(int value)
+{
+    return static_cast<std::int16_t>(std::clamp<int>(value, std::numeric_limits<std::int16_t>::min(),
+                                                     std::numeric_limits<std::int16_t>::max()));
+}
+
+}  // namespace
+
+QtToolkit::QtToolkit(const ToolkitControls& controls) : controls_(controls) { clock_.start(); }
+
+QLineEdit* QtToolkit::Box(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(controls_.boxes.size())) return nullptr;
+    return controls_.boxes[static_cast<std::size_t>(index)];
+}
+
+QPushButton* QtToolkit::ButtonWidget(Button button) const
+{
+    switch (button) {
+    case Button::Quit: return controls_.quit;
+    case Button::Run: return controls_.run;
+    case Button::Reset: return controls_.reset;
+    }
+    return nullptr;
+}
+
+std::string QtToolkit::BoxText(int index) const
+{
+    const QLineEdit* box = Box(index);
+    return box != nullptr ? box->text().toStdString() : std::string();
+}
+
+void QtToolkit::SetBoxText(int index, const std::string& text)
+{
+    if (QLineEdit* box = Box(index)) box->setText(QString::fromStdString(text));
+}
+
+void QtToolkit::EnableBox(int index, bool enabled)
+{
+    if (QLineEdit* box = Box(index)) box->setEnabled(enabled);
+}
+
+void QtToolkit::EnableButton(Button button, bool enabled)
+{
+    if (QPushButton* widget = ButtonWidget(button)) widget->setEnabled(enabled);
+}
+
+void QtToolkit::FocusButton(Button button)
+{
+    if (QPushButton* widget = ButtonWidget(button)) widget->setFocus(Qt::OtherFocusReason);
+}
+
+std::int16_t QtToolkit::ScrollMax() const
+{
+    return controls_.scroll != nullptr ? ToInt16(controls_.scroll->maximum()) : std::int16_t{0};
+}
+
+std::int16_t QtToolkit::ScrollValue() const
+{
+    return controls_.scroll != nullptr ? ToInt16(controls_.scroll->value()) : std::int16_t{0};
+}
+
+void QtToolkit::SetCaption(const std::string& caption)
+{
+    if (controls_.window != nullptr) controls_.window->setWindowTitle(QString::fromStdString(caption));
+}
+
+void QtToolkit::Yield()
+{
+    if (ending_) return;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const qint64 now = clock_.nsecsElapsed();
+    // Unpaced, at a run's first pass, or more than a pass behind: no waiting, and the
+    // passes are counted afresh from now.
+    if (!paced_ || !nextPassNs_ || now >= *nextPassNs_ + kPassNs) {
+        nextPassNs_ = now + kPassNs;
+        return;
+    }
+    // Each pass is due 10 ms after the one before, so that late wake-ups do not add up.
+    const qint64 due = *nextPassNs_;
+    WaitUntil(due);
+    nextPassNs_ = due + kPassNs;
+}
+
+// Sleeps in the event loop until the deadline, handling every event that arrives in the
+// meantime. A single-shot timer wakes the loop at the deadline; nothing spins. A run
+// started by a handler in here has its own yields and may return long after the deadline.
+void QtToolkit::WaitUntil(qint64 deadlineNs)
+{
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    for (qint64 left = deadlineNs - clock_.nsecsElapsed(); left > 0 && !ending_;
+         left = deadlineNs - clock_.nsecsElapsed()) {
+        // rounded up to whole milliseconds, so that the timer never fires before the deadline
+        wake.start(static_cast<int>((left + kNsPerMs - 1) / kNsPerMs));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+std::string QtToolkit::DecimalSeparator() const { return QLocale::system().decimalPoint().toStdString(); }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <array>
+#include <optional>
+
+#include "window/Toolkit.h"
+
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QWidget;
+
+// The main window's controls that the toolkit works on. The window owns them.
+struct ToolkitControls {
+    std::array<QLineEdit*, 4> boxes{};  // Text1(0..3)
+    QPushButton* quit = nullptr;        // Command1
+    QPushButton* run = nullptr;         // Command2
+    QPushButton* reset = nullptr;       // Command3
+    QScrollBar* scroll = nullptr;       // VScroll1
+    QWidget* window = nullptr;          // Form1
+};
+
+// The toolkit on Qt's widgets. Its yield handles every pending event and, while paced,
+// holds each pass of a run to 10 ms of wall-clock time (the pass's dt), handling events as
+// they come while it waits: simulated time runs at real time.
+class QtToolkit final : public Toolkit {
+public:
+    explicit QtToolkit(const ToolkitControls& controls);
+
+    // Paced (the default) or unpaced; tests and benchmarks run unpaced.
+    void SetPaced(bool paced) { paced_ = paced; }
+    bool Paced() const { return paced_; }
+
+    // From now on the program is ending: every run returns after its yield.
+    void BeginEnding() { ending_ = true; }
+
+    std::string BoxText(int index) const override;
+    void SetBoxText(int index, const std::string& text) override;
+    void EnableBox(int index, bool enabled) override;
+    void EnableButton(Button button, bool enabled) override;
+    void FocusButton(Button button) override;
+    std::int16_t ScrollMax() const override;
+    std::int16_t ScrollValue() const override;
+    void SetCaption(const std::string& caption) override;
+    void Yield() override;
+    bool Ending() const override { return ending_; }
+    std::string DecimalSeparator() const override;
+
+private:
+    QLineEdit* Box(int index) const;
+    QPushButton* ButtonWidget(Button button) const;
+    void WaitUntil(qint64 deadlineNs);
+
+    ToolkitControls controls_;
+    bool paced_ = true;
+    bool ending_ = false;
+    QElapsedTimer clock_;
+    std::optional<qint64> nextPassNs_;  // when the next pass of a paced run is due
+};
