@@ -1,8 +1,10 @@
 #include "window/Form2.h"
 
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPalette>
+#include <QShortcut>
 
 #include "window/LabelText.h"
 #include "window/Layout.h"
@@ -34,6 +36,14 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window)
     label1_->setTextFormat(Qt::PlainText);
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label1_->setWordWrap(true);
+    // The text takes the keyboard focus, so that a screen reader reads it when the window
+    // opens, and it can be gone through and copied with the keyboard.
+    label1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label1_->setFocusPolicy(Qt::StrongFocus);
+
+    // Escape closes the window, as it closes other windows that only inform.
+    auto* escape = new QShortcut(QKeySequence::Cancel, this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void Form2::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QScrollBar>
+
+class QPaintEvent;
+
+// A scroll bar that shows when it has the keyboard focus, as buttons and input boxes do:
+// the widget style draws its focus frame around it. (Qt's styles draw none on a scroll bar,
+// and the keyboard user could not see that the arrow keys act on it.)
+class FocusScrollBar : public QScrollBar {
+    Q_OBJECT
+
+public:
+    explicit FocusScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
