@@ -16,10 +16,14 @@
 #include "scene/Commands.h"
 #include "scene/ResetScene.h"
 #include "scene/RunScene.h"
+#include "window/AccessibleTexts.h"
+#include "window/FocusScrollBar.h"
 #include "window/Form2.h"
 #include "window/InfoTexts.h"
 #include "window/InputBox.h"
 #include "window/Layout.h"
+#include "window/MenuBarKeys.h"
+#include "window/ProgramIdentity.h"
 #include "window/QtDrawingArea.h"
 #include "window/QtToolkit.h"
 #include "window/SceneLabel.h"
@@ -123,9 +127,13 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowIcon(ProgramIcon());  // the information window shows it too
     setFont(Arial(kWindowPoints, true));
     BuildMenus();
     BuildControls();
+    const std::array<QLineEdit*, 4> boxes{text1_[0], text1_[1], text1_[2], text1_[3]};
+    DescribeControls({label2_, boxes, command1_, command2_, command3_, vScroll1_, picture1_});
+    OpenMenusWithF10(*this);
     kit_ = std::make_unique<QtToolkit>(ToolkitControls{
         {text1_[0], text1_[1], text1_[2], text1_[3]}, command1_, command2_, command3_, vScroll1_, this});
     Load();
@@ -194,20 +202,21 @@ void Form1::BuildControls()
         text1_[i]->setText(QString::fromLatin1(kBoxes[i].text));
     }
 
-    // The buttons show the window's font.
+    // The buttons show the window's font. Enter and Return click the focused button, as
+    // Space does.
     const auto makeButton = [this](const char* name, const char* text, Place place) {
         auto* button = new QPushButton(QString::fromLatin1(text), frame1_);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(ToPixels(place));
         button->setFont(font());
-        button->setAutoDefault(false);
+        button->setAutoDefault(true);
         return button;
     };
     command2_ = makeButton("Command2", "RUN", kRunPlace);
     command3_ = makeButton("Command3", "RESET", kResetPlace);
     command1_ = makeButton("Command1", "QUIT", kQuitPlace);
 
-    vScroll1_ = new QScrollBar(Qt::Vertical, frame1_);
+    vScroll1_ = new FocusScrollBar(Qt::Vertical, frame1_);
     vScroll1_->setObjectName(QStringLiteral("VScroll1"));
     vScroll1_->setGeometry(ToPixels(kScrollPlace));
     vScroll1_->setRange(kScrollMinimum, kScrollMaximum);

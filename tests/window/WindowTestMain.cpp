@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QByteArray>
 
+#include "window/AccessibleTexts.h"
+#include "window/ProgramIdentity.h"
+
 // GoogleTest's main for the window tests: one QApplication for every test. Without a
 // display the windows live on Qt's offscreen platform (also when CTest lists the tests).
 int main(int argc, char* argv[])
@@ -12,5 +15,8 @@ int main(int argc, char* argv[])
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // as the program's main() does
+    NameTheProgram();
+    InstallAccessibleRoles();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,95 @@
+#include "window/AccessibleTexts.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QString>
+
+#include "window/Form2.h"
+#include "window/QtDrawingArea.h"
+
+namespace {
+
+// What each input box holds; its name is the caption beside it.
+constexpr std::array<const char*, 4> kBoxDescriptions{
+    "Speed of ball 1 in cm/s. A digit typed on the numeric keypad takes the new speed at once.",
+    "Speed of ball 2 in cm/s. A digit typed on the numeric keypad takes the new speed at once.",
+    "Mass of ball 1 in kg, taken when a run starts.",
+    "Mass of ball 2 in kg, taken when a run starts.",
+};
+
+constexpr char kRunDescription[] = "Starts the motion of the two balls.";
+constexpr char kResetDescription[] = "Puts the balls back to their start and makes RUN available again.";
+constexpr char kQuitDescription[] = "Ends the program.";
+
+// The bar's value runs from 0 at the top to 1000 at the bottom; the impact parameter is
+// (1000 - value) / 10 scene units, and 10 scene units are 1 cm.
+constexpr char kScrollName[] = "impact parameter";
+constexpr char kScrollDescription[] =
+    "How far the track of ball 1 lies above the track of ball 2: 10 cm with the bar at the top, 0 cm at "
+    "the bottom. The arrow keys change it by 0.01 cm, Page Up and Page Down by 0.1 cm.";
+
+constexpr char kPictureName[] = "collision drawing";
+constexpr char kPictureDescription[] =
+    "The red ball 1 and the cyan ball 2 on their horizontal tracks, with an arrow for the velocity of "
+    "each. From the collision on, a vector diagram where the balls met shows both velocities before and "
+    "after, split along the line of centres (X) and the tangent (Y). In problem mode: an arc with a hole "
+    "around ball 2 and a yellow target. The texts in the drawing give the distance of the tracks, the "
+    "radii and, after a run, the results. In study mode a left click on a ball makes it larger and "
+    "picks it up to move it along its track, a right click makes it smaller.";
+
+void Describe(QWidget* widget, const QString& name, const char* description)
+{
+    if (widget == nullptr) return;
+    widget->setAccessibleName(name);
+    widget->setAccessibleDescription(QString::fromUtf8(description));
+}
+
+// A push button keeps its caption as its name.
+void DescribeButton(QPushButton* button, const char* description)
+{
+    if (button != nullptr) Describe(button, button->text(), description);
+}
+
+// The roles of our own widgets, which Qt would present as plain panels: the drawing area is
+// a picture, the information window a window like the main window.
+QAccessibleInterface* OwnWidgetInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(QtDrawingArea::staticMetaObject.className())) {
+        if (auto* area = qobject_cast<QtDrawingArea*>(object))
+            return new QAccessibleWidget(area, QAccessible::Graphic);
+    }
+    if (className == QLatin1String(Form2::staticMetaObject.className())) {
+        if (auto* info = qobject_cast<Form2*>(object))
+            return new QAccessibleWidget(info, QAccessible::Window);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void DescribeControls(const AccessibleControls& controls)
+{
+    for (std::size_t i = 0; i < controls.boxes.size(); ++i) {
+        QLabel* caption = controls.captions[i];
+        QLineEdit* box = controls.boxes[i];
+        if (caption == nullptr || box == nullptr) continue;
+        caption->setBuddy(box);
+        Describe(box, caption->text(), kBoxDescriptions[i]);
+    }
+    DescribeButton(controls.run, kRunDescription);
+    DescribeButton(controls.reset, kResetDescription);
+    DescribeButton(controls.quit, kQuitDescription);
+    Describe(controls.scroll, QString::fromLatin1(kScrollName), kScrollDescription);
+    Describe(controls.picture, QString::fromLatin1(kPictureName), kPictureDescription);
+}
+
+void InstallAccessibleRoles()
+{
+    // A second installation would only ask the same factory twice.
+    QAccessible::removeFactory(OwnWidgetInterface);
+    QAccessible::installFactory(OwnWidgetInterface);
+}
