@@ -17,8 +17,8 @@ namespace {
 constexpr std::array<const char*, 4> kBoxDescriptions{
     "Speed of ball 1 in cm/s. A digit typed on the numeric keypad takes the new speed at once.",
     "Speed of ball 2 in cm/s. A digit typed on the numeric keypad takes the new speed at once.",
-    "Mass of ball 1 in kg, taken when a run starts.",
-    "Mass of ball 2 in kg, taken when a run starts.",
+    "Mass of ball 1 in kg, read when a run starts and at RESET.",
+    "Mass of ball 2 in kg, read when a run starts and at RESET.",
 };
 
 constexpr char kRunDescription[] = "Starts the motion of the two balls.";
@@ -29,7 +29,7 @@ constexpr char kQuitDescription[] = "Ends the program.";
 // (1000 - value) / 10 scene units, and 10 scene units are 1 cm.
 constexpr char kScrollName[] = "impact parameter";
 constexpr char kScrollDescription[] =
-    "How far the track of ball 1 lies above the track of ball 2: 10 cm with the bar at the top, 0 cm at "
+    "How far the track of ball 1 lies above the track of ball 2: 10 cm with the thumb at the top, 0 cm at "
     "the bottom. The arrow keys change it by 0.01 cm, Page Up and Page Down by 0.1 cm.";
 
 constexpr char kPictureName[] = "collision drawing";
