@@ -12,30 +12,32 @@
 
 #include <cmath>
 #include <limits>
-#include <optional>
 
 class Num {
 public:
     Num() = default;  // without a value
-    Num(double v) : value_(std::isfinite(v) ? std::optional<double>(v) : std::nullopt) {}  // NOLINT: implicit on purpose
+    Num(double v) : value_(v), has_(std::isfinite(v)) {}  // NOLINT: implicit on purpose
 
-    bool HasValue() const { return value_.has_value(); }
+    bool HasValue() const { return has_; }
     explicit operator bool() const = delete;  // ask HasValue(): a Num's truth is not its value
-    double Value() const { return *value_; }  // precondition: HasValue()
-    double ValueOr(double fallback) const { return value_.value_or(fallback); }
+    double Value() const { return value_; }   // precondition: HasValue()
+    double ValueOr(double fallback) const { return has_ ? value_ : fallback; }
 
-    friend Num operator+(Num a, Num b) { return a.value_ && b.value_ ? Num(*a.value_ + *b.value_) : Num(); }
-    friend Num operator-(Num a, Num b) { return a.value_ && b.value_ ? Num(*a.value_ - *b.value_) : Num(); }
-    friend Num operator*(Num a, Num b) { return a.value_ && b.value_ ? Num(*a.value_ * *b.value_) : Num(); }
+    friend Num operator+(Num a, Num b) { return a.has_ && b.has_ ? Num(a.value_ + b.value_) : Num(); }
+    friend Num operator-(Num a, Num b) { return a.has_ && b.has_ ? Num(a.value_ - b.value_) : Num(); }
+    friend Num operator*(Num a, Num b) { return a.has_ && b.has_ ? Num(a.value_ * b.value_) : Num(); }
     friend Num operator/(Num a, Num b)
     {
-        if (!a.value_ || !b.value_ || *b.value_ == 0.0) return Num();
-        return Num(*a.value_ / *b.value_);
+        if (!a.has_ || !b.has_ || b.value_ == 0.0) return Num();
+        return Num(a.value_ / b.value_);
     }
-    friend Num operator-(Num a) { return a.value_ ? Num(-*a.value_) : Num(); }
+    friend Num operator-(Num a) { return a.has_ ? Num(-a.value_) : Num(); }
 
 private:
-    std::optional<double> value_;
+    // A plain pair rather than std::optional: both members always initialised, which also
+    // keeps optimised builds free of false "may be used uninitialised" warnings.
+    double value_ = 0;
+    bool has_ = false;
 };
 
 // Square root; fails for a negative number.
@@ -53,13 +55,14 @@ inline Num Abs(Num a) { return a.HasValue() ? Num(std::fabs(a.Value())) : Num();
 class Test {
 public:
     Test() = default;
-    explicit Test(bool v) : value_(v) {}
-    bool HasValue() const { return value_.has_value(); }
-    bool Value() const { return *value_; }  // precondition: HasValue()
-    friend Test operator!(Test t) { return t.value_ ? Test(!*t.value_) : Test(); }
+    explicit Test(bool v) : value_(v), has_(true) {}
+    bool HasValue() const { return has_; }
+    bool Value() const { return value_; }  // precondition: HasValue()
+    friend Test operator!(Test t) { return t.has_ ? Test(!t.value_) : Test(); }
 
 private:
-    std::optional<bool> value_;
+    bool value_ = false;
+    bool has_ = false;
 };
 
 #define EC_NUM_COMPARISON(op)                                                        \
