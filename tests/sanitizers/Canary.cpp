@@ -17,7 +17,8 @@ void* volatile lost = nullptr;
 int HeapBufferOverflow(int argc)
 {
     int* numbers = new int[4];
-    numbers[argc + 2] = 1;  // argc is 2: one past the end
+    const volatile int count = argc + 3;  // argc is 2: one more than there are
+    std::memset(numbers, 0, sizeof(int) * static_cast<unsigned>(count));
     sink = numbers[0];
     delete[] numbers;
     return 0;

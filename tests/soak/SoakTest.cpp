@@ -27,6 +27,7 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <string>
 #include <thread>
@@ -236,7 +237,8 @@ private:
         }
         // weights of the actions, in the order of the cases below
         static constexpr std::array<int, 14> kWeights{6, 6, 2, 2, 1, 1, 1, 10, 8, 20, 3, 4, 6, 15};
-        int pick = static_cast<int>(Below(100));
+        static constexpr int kTotal = std::accumulate(kWeights.begin(), kWeights.end(), 0);
+        int pick = static_cast<int>(Below(kTotal));
         int kind = 0;
         while (pick >= kWeights[static_cast<std::size_t>(kind)]) pick -= kWeights[static_cast<std::size_t>(kind++)];
         switch (kind) {
