@@ -69,6 +69,8 @@ TEST_F(Pointer, AVisibleLabelTakesThePressesOnIt)
     ASSERT_FALSE(hidden->isVisible());
     Press(Qt::RightButton, hidden->geometry().center());
     EXPECT_EQ(presses.size(), 1);
+    // a button left down would stay down for the tests that follow in this process
+    Release(Qt::RightButton, hidden->geometry().center());
 }
 
 }  // namespace
