@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <cmath>
+#include <utility>
 
 #include "drawing/DrawingArea.h"
 #include "scene/Commands.h"
@@ -123,7 +124,9 @@ const char* GroupName(LabelGroup group)
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent)
+Form1::Form1(QWidget* parent) : Form1(std::make_unique<ClockUniformSource>(), parent) {}
+
+Form1::Form1(std::unique_ptr<UniformSource> random, QWidget* parent) : QMainWindow(parent), random_(std::move(random))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kCaption));
@@ -146,6 +149,8 @@ Form1::~Form1() = default;
 void Form1::SetPaced(bool paced) { kit_->SetPaced(paced); }
 
 Toolkit& Form1::Kit() { return *kit_; }
+
+int Form1::RunsInProgress() const { return kit_->RunsInProgress(); }
 
 void Form1::BuildMenus()
 {
@@ -293,11 +298,11 @@ void Form1::PlaceFrame()
 void Form1::Bind()
 {
     connect(collision_, &QAction::triggered, this, [this] { StudyModeCommand(scene_, *kit_, *picture1_); });
-    connect(game_, &QAction::triggered, this, [this] { ProblemModeCommand(scene_, *kit_, *picture1_, random_); });
+    connect(game_, &QAction::triggered, this, [this] { ProblemModeCommand(scene_, *kit_, *picture1_, *random_); });
     connect(info1_, &QAction::triggered, this, [this] { ShowInformation(StudyInfo()); });
     connect(info2_, &QAction::triggered, this, [this] { ShowInformation(ProblemInfo()); });
 
-    connect(command2_, &QPushButton::clicked, this, [this] { RunScene(scene_, *kit_, *picture1_); });
+    connect(command2_, &QPushButton::clicked, this, [this] { Run(); });
     connect(command3_, &QPushButton::clicked, this, [this] { ResetCommand(scene_, *kit_, *picture1_); });
     connect(command1_, &QPushButton::clicked, this, [this] { EndProgram(); });
 
@@ -321,6 +326,14 @@ void Form1::ShowInformation(const InfoPage& page)
     form2_->activateWindow();
     form2_->SetCaption(page.caption);
     form2_->SetText(page.text);
+}
+
+void Form1::Run()
+{
+    // RUN is disabled at the deepest nesting; this also holds a click that comes some other way.
+    if (!kit_->BeginRun()) return;
+    RunScene(scene_, *kit_, *picture1_);
+    kit_->EndRun();
 }
 
 void Form1::EndProgram()

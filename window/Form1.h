@@ -28,6 +28,8 @@ class Form1 : public QMainWindow {
 
 public:
     explicit Form1(QWidget* parent = nullptr);
+    // With the random numbers of problem mode from this source instead of the clock.
+    explicit Form1(std::unique_ptr<UniformSource> random, QWidget* parent = nullptr);
     ~Form1() override;
 
     // Runs paced to real time (the default) or as fast as they go.
@@ -35,6 +37,8 @@ public:
 
     const Scene& SceneRecord() const { return scene_; }
     Toolkit& Kit();
+    // Runs in progress, each started inside the one before by RESET and RUN.
+    int RunsInProgress() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -50,12 +54,14 @@ private:
     void SizeToScreen();
     void PlaceFrame();
     void ShowInformation(const InfoPage& page);
+    // RUN: a run, unless the deepest nesting of runs is reached.
+    void Run();
     // QUIT: both windows close, every run returns after its yield, the event loop ends
     // with status 0.
     void EndProgram();
 
     Scene scene_;
-    ClockUniformSource random_;
+    std::unique_ptr<UniformSource> random_;
 
     QAction* collision_ = nullptr;  // "Studying the Collosion"
     QAction* game_ = nullptr;       // "The Collision Problem"

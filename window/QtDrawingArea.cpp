@@ -122,8 +122,15 @@ SceneLabel* QtDrawingArea::Label(LabelId id) const
     return found == labels_.end() ? nullptr : found->second;
 }
 
+const QImage& QtDrawingArea::Image() const
+{
+    EndPainting();
+    return image_;
+}
+
 void QtDrawingArea::PrepareImage()
 {
+    EndPainting();
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (image_.size() == pixels && image_.devicePixelRatio() == ratio) return;
@@ -137,28 +144,54 @@ void QtDrawingArea::PrepareImage()
     image_ = fresh;
 }
 
-void QtDrawingArea::BeginPainting(QPainter& painter)
+QPainter& QtDrawingArea::Painter()
 {
-    if (image_.isNull()) PrepareImage();
-    painter.begin(&image_);
-    painter.setRenderHint(QPainter::Antialiasing);
+    if (!painter_.isActive()) {
+        if (image_.isNull()) PrepareImage();
+        painter_.begin(&image_);
+        painter_.setRenderHint(QPainter::Antialiasing);
+    }
     const double offset = PenOffset(lineWidth_);
-    painter.translate(offset, offset);
+    if (painter_.transform().dx() != offset) painter_.setTransform(QTransform::fromTranslate(offset, offset));
+    return painter_;
 }
 
+void QtDrawingArea::EndPainting() const
+{
+    if (painter_.isActive()) painter_.end();
+}
+
+// Line widths are in pixels whatever the scale: a cosmetic pen, which Qt also strokes on
+// its fast path for thin lines.
 QPen QtDrawingArea::Pen(Rgb colour) const
 {
     QPen pen(ToColour(colour));
     pen.setWidth(lineWidth_);
+    pen.setCosmetic(true);
     pen.setStyle(lineStyle_ == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
     return pen;
+}
+
+// A new pen costs the paint engine a fresh stroker; the same pen again costs nothing.
+void QtDrawingArea::UsePen(QPainter& painter, Rgb colour) const
+{
+    const QPen pen = Pen(colour);
+    if (painter.pen() != pen) painter.setPen(pen);
+}
+
+// The widget shows the image anew once after any number of primitives.
+void QtDrawingArea::ImageChanged()
+{
+    if (updatePending_) return;
+    updatePending_ = true;
+    update();
 }
 
 void QtDrawingArea::Clear()
 {
     PrepareImage();
     image_.fill(Qt::white);
-    update();
+    ImageChanged();
 }
 
 void QtDrawingArea::Line(float x1, float y1, float x2, float y2, Rgb colour)
@@ -168,11 +201,10 @@ void QtDrawingArea::Line(float x1, float y1, float x2, float y2, Rgb colour)
     if (!IsFinite(a) || !IsFinite(b)) return;
     const QRectF reach = QRectF(rect()).adjusted(-kClipMargin, -kClipMargin, kClipMargin, kClipMargin);
     if (!ClipLine(a, b, reach)) return;
-    QPainter painter;
-    BeginPainting(painter);
-    painter.setPen(Pen(colour));
+    QPainter& painter = Painter();
+    UsePen(painter, colour);
     painter.drawLine(a, b);
-    update();
+    ImageChanged();
 }
 
 void QtDrawingArea::Circle(float x, float y, float radius, std::optional<Rgb> outline)
@@ -184,12 +216,11 @@ void QtDrawingArea::Circle(float x, float y, float radius, std::optional<Rgb> ou
     if (!IsFinite(centre) || !(radius >= 0) || !(rx < kFarOff) || !(ry < kFarOff)) return;
     if (!QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry).intersects(QRectF(rect()).adjusted(-1, -1, 1, 1)))
         return;
-    QPainter painter;
-    BeginPainting(painter);
-    painter.setPen(Pen(outline.value_or(Rgb{0, 0, 0})));
+    QPainter& painter = Painter();
+    UsePen(painter, outline.value_or(Rgb{0, 0, 0}));
     painter.setBrush(fillStyle_ == FillStyle::Solid ? QBrush(ToColour(fillColour_)) : QBrush(Qt::NoBrush));
     painter.drawEllipse(centre, rx, ry);
-    update();
+    ImageChanged();
 }
 
 void QtDrawingArea::Arc(float x, float y, float radius, float startAngle, float endAngle, Rgb colour)
@@ -211,12 +242,11 @@ void QtDrawingArea::Arc(float x, float y, float radius, float startAngle, float 
     QPainterPath path;
     path.arcMoveTo(box, turn * startAngle * toDegrees);
     path.arcTo(box, turn * startAngle * toDegrees, turn * span * toDegrees);
-    QPainter painter;
-    BeginPainting(painter);
-    painter.setPen(Pen(colour));
+    QPainter& painter = Painter();
+    UsePen(painter, colour);
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
-    update();
+    ImageChanged();
 }
 
 void QtDrawingArea::SetFillColour(Rgb colour) { fillColour_ = colour; }
@@ -276,6 +306,8 @@ void QtDrawingArea::ShowLabel(LabelId id, bool visible)
 
 void QtDrawingArea::paintEvent(QPaintEvent* event)
 {
+    EndPainting();
+    if (event->rect().contains(rect())) updatePending_ = false;
     QPainter painter(this);
     painter.drawImage(event->rect(), image_, QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
                                                     QSizeF(event->rect().size()) * image_.devicePixelRatio()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QPointF>
 #include <QTransform>
 #include <QWidget>
@@ -11,7 +12,6 @@
 
 class QMouseEvent;
 class QPaintEvent;
-class QPainter;
 class QPen;
 class QResizeEvent;
 class SceneLabel;
@@ -36,8 +36,8 @@ public:
     void AddLabel(LabelId id, SceneLabel* label);
     SceneLabel* Label(LabelId id) const;
 
-    // The kept image, at the screen's device pixel ratio.
-    const QImage& Image() const { return image_; }
+    // The kept image, at the screen's device pixel ratio, with everything drawn so far.
+    const QImage& Image() const;
 
     void Clear() override;
     void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
@@ -78,15 +78,23 @@ private:
 
     void UpdateTransform();
     void PrepareImage();
-    void BeginPainting(QPainter& painter);
+    // The painter on the kept image, ready for a primitive. It stays open from one
+    // primitive to the next, so that a redraw opens it once, and is closed before the image
+    // is filled, replaced or shown.
+    QPainter& Painter();
+    void EndPainting() const;
     QPen Pen(Rgb colour) const;
+    void UsePen(QPainter& painter, Rgb colour) const;
+    void ImageChanged();
     // Moves a label to a place given in pixels; a place that is not a number leaves it.
     void PlaceLabel(SceneLabel* label, std::optional<double> leftPixels, std::optional<double> topPixels);
 
     std::optional<Scale> scale_;
     QTransform sceneToWidget_;
     QImage image_;
+    mutable QPainter painter_;  // after image_, so that it is closed before the image goes
     std::map<LabelId, SceneLabel*> labels_;
+    bool updatePending_ = false;  // the whole widget is due for a repaint
     int lineWidth_ = 1;
     LineStyle lineStyle_ = LineStyle::Solid;
     FillStyle fillStyle_ = FillStyle::Solid;

@@ -62,7 +62,21 @@ void QtToolkit::EnableBox(int index, bool enabled)
 
 void QtToolkit::EnableButton(Button button, bool enabled)
 {
+    // At the deepest nesting RUN stays disabled until a run ends and RESET enables it.
+    if (button == Button::Run && enabled && runs_ >= kDeepestRuns) enabled = false;
     if (QPushButton* widget = ButtonWidget(button)) widget->setEnabled(enabled);
+}
+
+bool QtToolkit::BeginRun()
+{
+    if (runs_ >= kDeepestRuns) return false;
+    ++runs_;
+    return true;
+}
+
+void QtToolkit::EndRun()
+{
+    if (runs_ > 0) --runs_;
 }
 
 void QtToolkit::FocusButton(Button button)

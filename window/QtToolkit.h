@@ -35,6 +35,16 @@ public:
     // From now on the program is ending: every run returns after its yield.
     void BeginEnding() { ending_ = true; }
 
+    // Runs nest: RESET enables RUN again inside a run's yield, and the next RUN starts a run
+    // inside it. Each nested run holds 4 to 6 kB of stack until it ends, so RUN stays
+    // disabled while this many runs are in progress; an 8 MB stack holds more than ten
+    // times as many, also in a sanitized build.
+    static constexpr int kDeepestRuns = 100;
+    // A run begins, unless kDeepestRuns are in progress already (then false).
+    bool BeginRun();
+    void EndRun();
+    int RunsInProgress() const { return runs_; }
+
     std::string BoxText(int index) const override;
     void SetBoxText(int index, const std::string& text) override;
     void EnableBox(int index, bool enabled) override;
@@ -55,6 +65,7 @@ private:
     ToolkitControls controls_;
     bool paced_ = true;
     bool ending_ = false;
+    int runs_ = 0;
     QElapsedTimer clock_;
     std::optional<qint64> nextPassNs_;  // when the next pass of a paced run is due
 };

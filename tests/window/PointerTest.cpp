@@ -68,8 +68,9 @@ TEST_F(Pointer, AVisibleLabelTakesThePressesOnIt)
     const SceneLabel* hidden = Control<SceneLabel>(*picture, "Label3(0)");
     ASSERT_FALSE(hidden->isVisible());
     Press(Qt::RightButton, hidden->geometry().center());
-    Release(Qt::RightButton, hidden->geometry().center());  // no button left down for the next test
     EXPECT_EQ(presses.size(), 1);
+    // a button left down would stay down for the tests that follow in this process
+    Release(Qt::RightButton, hidden->geometry().center());
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+// One redraw of the busiest picture of each kind, on the window's drawing area (Qt's
+// offscreen platform) and on the recording double.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "bench/BenchScenes.h"
+#include "drawing/DrawScene.h"
+#include "tests/doubles/RecordingArea.h"
+#include "tests/doubles/ScriptedToolkit.h"
+#include "window/Form1.h"
+#include "window/QtDrawingArea.h"
+
+namespace {
+
+using MakeScene = Scene (*)();
+
+void DrawOnTheWindow(benchmark::State& state, MakeScene make)
+{
+    Form1 form;
+    form.show();
+    QCoreApplication::processEvents();
+    auto* picture = form.findChild<QtDrawingArea*>(QStringLiteral("Picture1"));
+    const Scene scene = make();
+    for (auto _ : state) DrawScene(scene, form.Kit(), *picture);
+}
+
+// The redraw and what the window then does to show it: the area's repaint with its labels.
+void DrawAndShowOnTheWindow(benchmark::State& state, MakeScene make)
+{
+    Form1 form;
+    form.show();
+    QCoreApplication::processEvents();
+    auto* picture = form.findChild<QtDrawingArea*>(QStringLiteral("Picture1"));
+    const Scene scene = make();
+    for (auto _ : state) {
+        DrawScene(scene, form.Kit(), *picture);
+        QCoreApplication::processEvents();
+    }
+}
+
+void DrawOnTheRecordingDouble(benchmark::State& state, MakeScene make)
+{
+    ScriptedToolkit kit;
+    RecordingArea area;
+    const Scene scene = make();
+    for (auto _ : state) {
+        area.calls.clear();
+        DrawScene(scene, kit, area);
+        benchmark::DoNotOptimize(area.calls.data());
+    }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(DrawOnTheWindow, StudyBeforeTheCollision, StudyBeforeTheCollision)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawOnTheWindow, StudyWithTheDiagram, StudyWithTheDiagram)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawOnTheWindow, ProblemMode, ProblemMode)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawAndShowOnTheWindow, StudyBeforeTheCollision, StudyBeforeTheCollision)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawAndShowOnTheWindow, StudyWithTheDiagram, StudyWithTheDiagram)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawAndShowOnTheWindow, ProblemMode, ProblemMode)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawOnTheRecordingDouble, StudyBeforeTheCollision, StudyBeforeTheCollision)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawOnTheRecordingDouble, StudyWithTheDiagram, StudyWithTheDiagram)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawOnTheRecordingDouble, ProblemMode, ProblemMode)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,502 @@
+// A random-event soak of the main window. A seeded stream of user actions goes to the real
+// window on Qt's offscreen platform: RUN, RESET, the mode and information commands, pointer
+// presses and releases anywhere, keys and pasted texts in the input boxes, the scroll bar,
+// and QUIT at the end. Each action arrives as a posted event, so a run's yield delivers the
+// next one: most actions happen inside runs, and RESET + RUN nest runs in runs. After every
+// action and every pass the scene's invariants are checked, and every action also checks
+// that the events posted before it have been delivered. A watchdog ends the process when
+// no action has come for a minute.
+//
+// usage: soak_test [--seed N] [--actions N] [--trace]   (or SOAK_SEED, SOAK_ACTIONS)
+// A failure prints the seed and the last actions; the same seed replays the same actions.
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <numeric>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "problem/ProblemSetup.h"
+#include "scene/Scene.h"
+#include "tests/soak/HostileTexts.h"
+#include "tests/soak/SceneInvariants.h"
+#include "window/Form1.h"
+#include "window/Form2.h"
+#include "window/QtDrawingArea.h"
+#include "window/QtToolkit.h"
+
+namespace {
+
+constexpr long kDefaultActions = 20000;
+constexpr int kStallSeconds = 60;
+constexpr std::size_t kHistory = 24;
+
+const QEvent::Type kActionEvent = static_cast<QEvent::Type>(QEvent::User + 1);
+const QEvent::Type kPingEvent = static_cast<QEvent::Type>(QEvent::User + 2);
+
+struct Options {
+    std::uint64_t seed = 1;
+    long actions = kDefaultActions;
+    bool trace = false;
+};
+
+[[noreturn]] void Usage()
+{
+    std::fprintf(stderr, "usage: soak_test [--seed N] [--actions N] [--trace]\n");
+    std::exit(64);
+}
+
+Options ReadOptions(int argc, char* argv[])
+{
+    Options options;
+    if (const char* seed = std::getenv("SOAK_SEED")) options.seed = std::strtoull(seed, nullptr, 10);
+    if (const char* actions = std::getenv("SOAK_ACTIONS")) options.actions = std::strtol(actions, nullptr, 10);
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--trace") {
+            options.trace = true;
+        } else if (arg == "--seed" && i + 1 < argc) {
+            options.seed = std::strtoull(argv[++i], nullptr, 10);
+        } else if (arg == "--actions" && i + 1 < argc) {
+            options.actions = std::strtol(argv[++i], nullptr, 10);
+        } else {
+            Usage();
+        }
+    }
+    if (options.actions < 1) Usage();
+    return options;
+}
+
+// Problem mode's random numbers from the seed, so that a replay poses the same problems.
+class SeededSource final : public UniformSource {
+public:
+    explicit SeededSource(std::uint64_t seed) : engine_(seed ^ 0x9E3779B97F4A7C15ULL) {}
+    void SeedFromClock() override {}
+    // 24 random bits scaled into [0, 1)
+    float Next() override { return static_cast<float>(engine_() >> 40) * 0x1p-24F; }
+
+private:
+    std::mt19937_64 engine_;
+};
+
+// An action's event; it carries how many pings had been posted when it was posted, all of
+// which must have been delivered before it.
+class ActionEvent : public QEvent {
+public:
+    explicit ActionEvent(long pingsBefore) : QEvent(kActionEvent), pingsBefore_(pingsBefore) {}
+    long PingsBefore() const { return pingsBefore_; }
+
+private:
+    long pingsBefore_;
+};
+
+// A key as the user may press it in an input box: its code, modifiers and text.
+struct Key {
+    Qt::Key code;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+
+class Soak : public QObject {
+public:
+    Soak(Form1& form, const Options& options)
+        : form_(form), options_(options), random_(options.seed),
+          picture_(form.findChild<QtDrawingArea*>(QStringLiteral("Picture1"))),
+          run_(form.findChild<QPushButton*>(QStringLiteral("Command2"))),
+          reset_(form.findChild<QPushButton*>(QStringLiteral("Command3"))),
+          quit_(form.findChild<QPushButton*>(QStringLiteral("Command1"))),
+          scroll_(form.findChild<QScrollBar*>(QStringLiteral("VScroll1")))
+    {
+        for (int i = 0; i < 4; ++i) boxes_[static_cast<std::size_t>(i)] = form.findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i));
+    }
+
+    void Start()
+    {
+        watchdog_ = std::thread([this] { Watch(); });
+        Post();
+    }
+
+    // After the event loop has ended: the program must have ended by QUIT with status 0
+    // after the last action, with every posted event delivered.
+    int Finish(int status)
+    {
+        stop_ = true;
+        watchdog_.join();
+        QCoreApplication::sendPostedEvents();
+        if (status != 0) Fail("the event loop ended with status " + std::to_string(status));
+        if (done_ != options_.actions) Fail("the event loop ended after " + std::to_string(done_) + " actions");
+        if (pingsDelivered_ != pingsPosted_) Fail("posted events were lost");
+        if (form_.isVisible()) Fail("the main window is still open after QUIT");
+        CheckScene("at the end");
+        std::printf("soak: seed %llu: %ld actions, %ld of them during runs; %ld runs started, deepest nesting %d"
+                    " (limit %d); PASS\n",
+                    static_cast<unsigned long long>(options_.seed), done_, duringRuns_, runsStarted_, deepest_,
+                    QtToolkit::kDeepestRuns);
+        return 0;
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == kPingEvent) {
+            ++pingsDelivered_;
+            return true;
+        }
+        if (event->type() != kActionEvent) return QObject::event(event);
+        if (pingsDelivered_ < static_cast<ActionEvent*>(event)->PingsBefore()) Fail("a posted event was not delivered");
+        CheckScene("after a pass");
+        const long index = done_++;
+        progress_.store(done_);
+        const int depth = form_.RunsInProgress();
+        if (depth > 0) ++duringRuns_;
+        deepest_ = std::max(deepest_, depth);
+        // The next action is already waiting when this one starts a run.
+        if (done_ < options_.actions) Post();
+        Act(index, done_ == options_.actions);
+        CheckScene("after the action");
+        QCoreApplication::postEvent(this, new QEvent(kPingEvent));
+        ++pingsPosted_;
+        return true;
+    }
+
+private:
+    void Post() { QCoreApplication::postEvent(this, new ActionEvent(pingsPosted_)); }
+
+    void Watch()
+    {
+        long seen = -1;
+        auto since = std::chrono::steady_clock::now();
+        while (!stop_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const long now = progress_.load();
+            if (now != seen) {
+                seen = now;
+                since = std::chrono::steady_clock::now();
+            } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(kStallSeconds)) {
+                std::fprintf(stderr, "soak: FAILED (seed %llu): no action for %d s after action %ld: the program"
+                                     " stopped answering\n",
+                             static_cast<unsigned long long>(options_.seed), kStallSeconds, now);
+                std::fflush(stderr);
+                std::_Exit(2);
+            }
+        }
+    }
+
+    [[noreturn]] void Fail(const std::string& what)
+    {
+        std::fprintf(stderr, "soak: FAILED at action %ld of %ld (seed %llu): %s\nlast actions, oldest first:\n",
+                     done_, options_.actions, static_cast<unsigned long long>(options_.seed), what.c_str());
+        for (const std::string& line : history_) std::fprintf(stderr, "  %s\n", line.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+
+    void CheckScene(const char* when)
+    {
+        const std::string broken = BrokenInvariant(form_.SceneRecord());
+        if (!broken.empty()) Fail(std::string(when) + ": " + broken);
+        const int depth = form_.RunsInProgress();
+        if (depth > QtToolkit::kDeepestRuns) Fail(std::to_string(depth) + " runs nested, past the limit");
+        if (depth == QtToolkit::kDeepestRuns && run_->isEnabled()) Fail("RUN is enabled at the deepest nesting");
+    }
+
+    void Note(long index, const std::string& what)
+    {
+        std::string line = std::to_string(index) + " [runs " + std::to_string(form_.RunsInProgress()) + "] " + what;
+        if (options_.trace) std::fprintf(stderr, "%s\n", line.c_str());
+        history_.push_back(std::move(line));
+        if (history_.size() > kHistory) history_.pop_front();
+    }
+
+    std::uint64_t Below(std::uint64_t n) { return random_() % n; }
+    int Between(int low, int high) { return low + static_cast<int>(Below(static_cast<std::uint64_t>(high - low + 1))); }
+    bool Chance(int percent) { return Below(100) < static_cast<std::uint64_t>(percent); }
+
+    void Act(long index, bool last)
+    {
+        if (last) {
+            Note(index, "QUIT");
+            QTest::mouseClick(quit_, Qt::LeftButton);
+            return;
+        }
+        // weights of the actions, in the order of the cases below
+        static constexpr std::array<int, 14> kWeights{6, 6, 2, 2, 1, 1, 1, 10, 8, 20, 3, 4, 6, 15};
+        static constexpr int kTotal = std::accumulate(kWeights.begin(), kWeights.end(), 0);
+        int pick = static_cast<int>(Below(kTotal));
+        int kind = 0;
+        while (pick >= kWeights[static_cast<std::size_t>(kind)]) pick -= kWeights[static_cast<std::size_t>(kind++)];
+        switch (kind) {
+        case 0: Run(index); break;
+        case 1: Click(index, reset_, "RESET"); break;
+        case 2: Choose(index, "Collision"); break;
+        case 3: Choose(index, "Game"); break;
+        case 4: Choose(index, "Info1"); break;
+        case 5: Choose(index, "Info2"); break;
+        case 6: CloseInformation(index); break;
+        case 7: Press(index); break;
+        case 8: Release(index); break;
+        case 9: PressKey(index); break;
+        case 10: Type(index); break;
+        case 11: Paste(index); break;
+        case 12: Scroll(index); break;
+        default: Note(index, "nothing"); break;
+        }
+    }
+
+    void Click(long index, QPushButton* button, const char* name)
+    {
+        Note(index, std::string(name) + (button->isEnabled() ? "" : " (disabled)"));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    void Run(long index)
+    {
+        if (run_->isEnabled()) ++runsStarted_;
+        Click(index, run_, "RUN");
+    }
+
+    void Choose(long index, const char* item)
+    {
+        Note(index, item);
+        form_.menuBar()->findChild<QAction*>(QString::fromLatin1(item))->trigger();
+    }
+
+    void CloseInformation(long index)
+    {
+        Note(index, "close the information window");
+        if (auto* info = form_.findChild<Form2*>()) info->close();
+    }
+
+    static Qt::MouseButton MouseButton(std::uint64_t which)
+    {
+        constexpr std::array<Qt::MouseButton, 3> kButtons{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+        return kButtons[which % kButtons.size()];
+    }
+
+    // A point on the drawing area in pixels: on or near a ball, anywhere on the area, or
+    // outside it, up to far away.
+    QPoint PointerPlace()
+    {
+        const Scene& scene = form_.SceneRecord();
+        const auto pick = Below(100);
+        if (pick < 45) {
+            const bool first = Chance(50);
+            const double reach = (first ? scene.r1 : scene.r2) + 3.0;
+            const QPointF centre = picture_->SceneToWidget(first ? scene.x1 : scene.x2, first ? scene.y1 : scene.y2);
+            const auto offset = [&] { return (static_cast<double>(Below(2001)) / 1000.0 - 1.0) * reach; };
+            const double x = std::clamp(centre.x() + offset(), -1.0e8, 1.0e8);
+            const double y = std::clamp(centre.y() + offset(), -1.0e8, 1.0e8);
+            return {static_cast<int>(x), static_cast<int>(y)};
+        }
+        if (pick < 75) return {Between(0, picture_->width() - 1), Between(0, picture_->height() - 1)};
+        if (pick < 95) return {Between(-3000, picture_->width() + 3000), Between(-3000, picture_->height() + 3000)};
+        return {Between(-100'000'000, 100'000'000), Between(-100'000'000, 100'000'000)};
+    }
+
+    Qt::KeyboardModifiers PointerModifiers() { return Chance(10) ? Qt::ShiftModifier | Qt::ControlModifier : Qt::NoModifier; }
+
+    static std::string Where(QPoint at) { return "(" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")"; }
+
+    void Press(long index)
+    {
+        const Qt::MouseButton button = MouseButton(Below(3));
+        const QPoint at = PointerPlace();
+        Note(index, "press button " + std::to_string(static_cast<int>(button)) + " at " + Where(at));
+        QTest::mousePress(picture_, button, PointerModifiers(), at);
+    }
+
+    void Release(long index)
+    {
+        const Qt::MouseButton button = MouseButton(Below(3));
+        const QPoint at = PointerPlace();
+        Note(index, "release button " + std::to_string(static_cast<int>(button)) + " at " + Where(at));
+        QTest::mouseRelease(picture_, button, PointerModifiers(), at);
+    }
+
+    QLineEdit* Box(std::uint64_t index) { return boxes_[index % boxes_.size()]; }
+
+    Key RandomKey()
+    {
+        const auto pick = Below(100);
+        if (pick < 35) {
+            const int digit = Between(0, 9);
+            return {static_cast<Qt::Key>(Qt::Key_0 + digit), Qt::KeypadModifier, QString::number(digit)};
+        }
+        if (pick < 45) {
+            const int digit = Between(0, 9);
+            return {static_cast<Qt::Key>(Qt::Key_0 + digit), Qt::NoModifier, QString::number(digit)};
+        }
+        if (pick < 55) {
+            static const std::array<Key, 6> kKeypad{{
+                {Qt::Key_Period, Qt::KeypadModifier, QStringLiteral(".")},
+                {Qt::Key_Comma, Qt::KeypadModifier, QStringLiteral(",")},
+                {Qt::Key_Minus, Qt::KeypadModifier, QStringLiteral("-")},
+                {Qt::Key_Plus, Qt::KeypadModifier, QStringLiteral("+")},
+                {Qt::Key_Asterisk, Qt::KeypadModifier, QStringLiteral("*")},
+                {Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r")},
+            }};
+            return kKeypad[Below(kKeypad.size())];
+        }
+        if (pick < 80) {
+            static const std::array<Key, 18> kEditing{{
+                {Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")},
+                {Qt::Key_Delete, Qt::NoModifier, {}},
+                {Qt::Key_Home, Qt::NoModifier, {}},
+                {Qt::Key_End, Qt::ShiftModifier, {}},
+                {Qt::Key_Left, Qt::NoModifier, {}},
+                {Qt::Key_Right, Qt::NoModifier, {}},
+                {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")},
+                {Qt::Key_Escape, Qt::NoModifier, {}},
+                {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")},
+                {Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")},
+                {Qt::Key_Period, Qt::NoModifier, QStringLiteral(".")},
+                {Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-")},
+                {Qt::Key_E, Qt::NoModifier, QStringLiteral("e")},
+                {Qt::Key_A, Qt::ControlModifier, {}},
+                {Qt::Key_Z, Qt::ControlModifier, {}},
+                {Qt::Key_X, Qt::ControlModifier, {}},
+                {Qt::Key_V, Qt::ControlModifier, {}},
+                {Qt::Key_F5, Qt::NoModifier, {}},
+            }};
+            return kEditing[Below(kEditing.size())];
+        }
+        if (pick < 92) {
+            const int letter = Between(0, 25);
+            return {static_cast<Qt::Key>(Qt::Key_A + letter), Qt::NoModifier, QString(QChar(u'a' + letter))};
+        }
+        static const std::array<Key, 5> kOther{{
+            {Qt::Key_Eacute, Qt::NoModifier, QString(QChar(0x00E9))},
+            {Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x0663))},
+            {Qt::Key_unknown, Qt::NoModifier, QStringLiteral(u"\xD83D\xDE00")},
+            {Qt::Key_twosuperior, Qt::NoModifier, QString(QChar(0x00B2))},
+            {Qt::Key_Up, Qt::AltModifier, {}},
+        }};
+        return kOther[Below(kOther.size())];
+    }
+
+    void PressKey(long index)
+    {
+        const auto boxIndex = Below(4);
+        QLineEdit* box = Box(boxIndex);
+        const Key key = RandomKey();
+        const auto how = Below(100);
+        Note(index, "key " + std::to_string(key.code) + " modifiers " + std::to_string(key.modifiers.toInt()) +
+                        " in Text1(" + std::to_string(boxIndex) + ")" + (how < 85 ? "" : how < 92 ? " press" : " release"));
+        if (how < 85) {
+            QTest::sendKeyEvent(QTest::Click, box, key.code, key.text, key.modifiers);
+        } else if (how < 92) {
+            QTest::sendKeyEvent(QTest::Press, box, key.code, key.text, key.modifiers);
+        } else {
+            // a key that comes up without a press seen, sometimes as a held key's repeat
+            QKeyEvent up(QEvent::KeyRelease, key.code, key.modifiers, key.text, Chance(50));
+            QCoreApplication::sendEvent(box, &up);
+        }
+    }
+
+    void Type(long index)
+    {
+        const auto boxIndex = Below(4);
+        QString text;
+        for (auto n = Below(8); n > 0; --n) text += QChar(static_cast<char16_t>(Between(32, 126)));
+        Note(index, "type \"" + text.toStdString() + "\" in Text1(" + std::to_string(boxIndex) + ")");
+        QTest::keyClicks(Box(boxIndex), text);
+    }
+
+    // A text pasted into a box, then sometimes a keypad digit so that it is read at once.
+    void Paste(long index)
+    {
+        const auto boxIndex = Below(4);
+        const QString text = HostileText(random_);
+        const bool digit = Chance(50);
+        Note(index, "paste " + std::to_string(text.size()) + " characters \"" + text.left(24).toStdString() +
+                        "\" in Text1(" + std::to_string(boxIndex) + ")" + (digit ? " and a keypad digit" : ""));
+        QLineEdit* box = Box(boxIndex);
+        if (box->isEnabled()) box->setText(text);
+        if (digit) QTest::keyClick(box, Qt::Key_7, Qt::KeypadModifier);
+    }
+
+    void Scroll(long index)
+    {
+        const auto how = Below(100);
+        if (how < 50) {
+            const int value = Between(-200, 1200);
+            Note(index, "scroll bar to " + std::to_string(value));
+            scroll_->setValue(value);
+        } else if (how < 75) {
+            const auto action = static_cast<QAbstractSlider::SliderAction>(Between(1, 7));
+            Note(index, "scroll bar action " + std::to_string(action));
+            scroll_->triggerAction(action);
+        } else {
+            static constexpr std::array<Qt::Key, 6> kKeys{Qt::Key_Up,     Qt::Key_Down, Qt::Key_PageUp,
+                                                         Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+            const Qt::Key key = kKeys[Below(kKeys.size())];
+            Note(index, "scroll bar key " + std::to_string(key));
+            QTest::keyClick(scroll_, key);
+        }
+    }
+
+    Form1& form_;
+    Options options_;
+    std::mt19937_64 random_;
+    QtDrawingArea* picture_;
+    QPushButton* run_;
+    QPushButton* reset_;
+    QPushButton* quit_;
+    QScrollBar* scroll_;
+    std::array<QLineEdit*, 4> boxes_{};
+
+    long done_ = 0;
+    long duringRuns_ = 0;
+    long runsStarted_ = 0;
+    int deepest_ = 0;
+    long pingsPosted_ = 0;
+    long pingsDelivered_ = 0;
+    std::deque<std::string> history_;
+
+    std::thread watchdog_;
+    std::atomic<long> progress_{0};
+    std::atomic<bool> stop_{false};
+};
+
+// Qt's messages go to stderr as usual, less the offscreen platform's notes on what it
+// cannot do with a window (raise it, for one, at each information command).
+void Message(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.startsWith(QLatin1String("This plugin does not support "))) return;
+    std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, text).toLocal8Bit().constData());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const Options options = ReadOptions(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(Message);
+    QApplication app(argc, argv);
+    std::printf("soak: seed %llu, %ld actions\n", static_cast<unsigned long long>(options.seed), options.actions);
+    std::fflush(stdout);
+    Form1 form(std::make_unique<SeededSource>(options.seed));
+    form.SetPaced(false);
+    form.show();
+    Soak soak(form, options);
+    soak.Start();
+    const int status = QApplication::exec();
+    return soak.Finish(status);
+}
