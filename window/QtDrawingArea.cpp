@@ -203,7 +203,12 @@ void QtDrawingArea::Line(float x1, float y1, float x2, float y2, Rgb colour)
     if (!ClipLine(a, b, reach)) return;
     QPainter& painter = Painter();
     UsePen(painter, colour);
+    // A level or upright line needs no smoothing: it lies along the pixel rows or columns,
+    // and drawn without it costs a quarter.
+    const bool alongPixels = a.x() == b.x() || a.y() == b.y();
+    if (alongPixels) painter.setRenderHint(QPainter::Antialiasing, false);
     painter.drawLine(a, b);
+    if (alongPixels) painter.setRenderHint(QPainter::Antialiasing, true);
     ImageChanged();
 }
 

@@ -7,7 +7,8 @@
 // that the events posted before it have been delivered. A watchdog ends the process when
 // no action has come for a minute.
 //
-// usage: soak_test [--seed N] [--actions N] [--trace]   (or SOAK_SEED, SOAK_ACTIONS)
+// usage: soak_test [--seed N] [--actions N] [--paced] [--trace]   (or SOAK_SEED, SOAK_ACTIONS)
+// Runs are unpaced unless --paced is given (then each pass takes 10 ms).
 // A failure prints the seed and the last actions; the same seed replays the same actions.
 
 #include <QAction>
@@ -54,11 +55,12 @@ struct Options {
     std::uint64_t seed = 1;
     long actions = kDefaultActions;
     bool trace = false;
+    bool paced = false;
 };
 
 [[noreturn]] void Usage()
 {
-    std::fprintf(stderr, "usage: soak_test [--seed N] [--actions N] [--trace]\n");
+    std::fprintf(stderr, "usage: soak_test [--seed N] [--actions N] [--paced] [--trace]\n");
     std::exit(64);
 }
 
@@ -71,6 +73,8 @@ Options ReadOptions(int argc, char* argv[])
         const std::string arg = argv[i];
         if (arg == "--trace") {
             options.trace = true;
+        } else if (arg == "--paced") {
+            options.paced = true;
         } else if (arg == "--seed" && i + 1 < argc) {
             options.seed = std::strtoull(argv[++i], nullptr, 10);
         } else if (arg == "--actions" && i + 1 < argc) {
@@ -493,7 +497,7 @@ int main(int argc, char* argv[])
     std::printf("soak: seed %llu, %ld actions\n", static_cast<unsigned long long>(options.seed), options.actions);
     std::fflush(stdout);
     Form1 form(std::make_unique<SeededSource>(options.seed));
-    form.SetPaced(false);
+    form.SetPaced(options.paced);
     form.show();
     Soak soak(form, options);
     soak.Start();
