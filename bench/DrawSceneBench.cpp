@@ -16,18 +16,9 @@ namespace {
 
 using MakeScene = Scene (*)();
 
-void DrawOnTheWindow(benchmark::State& state, MakeScene make)
-{
-    Form1 form;
-    form.show();
-    QCoreApplication::processEvents();
-    auto* picture = form.findChild<QtDrawingArea*>(QStringLiteral("Picture1"));
-    const Scene scene = make();
-    for (auto _ : state) DrawScene(scene, form.Kit(), *picture);
-}
-
-// The redraw and what the window then does to show it: the area's repaint with its labels.
-void DrawAndShowOnTheWindow(benchmark::State& state, MakeScene make)
+// Redraws on the real window's drawing area; with show, also what the window then does to
+// show each picture: the area's repaint with its labels.
+void RedrawOnTheWindow(benchmark::State& state, MakeScene make, bool show)
 {
     Form1 form;
     form.show();
@@ -36,9 +27,13 @@ void DrawAndShowOnTheWindow(benchmark::State& state, MakeScene make)
     const Scene scene = make();
     for (auto _ : state) {
         DrawScene(scene, form.Kit(), *picture);
-        QCoreApplication::processEvents();
+        if (show) QCoreApplication::processEvents();
     }
 }
+
+void DrawOnTheWindow(benchmark::State& state, MakeScene make) { RedrawOnTheWindow(state, make, false); }
+
+void DrawAndShowOnTheWindow(benchmark::State& state, MakeScene make) { RedrawOnTheWindow(state, make, true); }
 
 void DrawOnTheRecordingDouble(benchmark::State& state, MakeScene make)
 {
