@@ -1,8 +1,9 @@
 #include "bench/BenchScenes.h"
 
+#include "commands/ProblemModeCommand.h"
+#include "commands/ResetScene.h"
+#include "commands/RunScene.h"
 #include "problem/ProblemSetup.h"
-#include "scene/ResetScene.h"
-#include "scene/RunScene.h"
 #include "tests/doubles/RecordingArea.h"
 #include "tests/doubles/ScriptedToolkit.h"
 

@@ -6,9 +6,9 @@
 #include <QApplication>
 
 #include "bench/BenchScenes.h"
+#include "commands/Toolkit.h"
 #include "drawing/DrawScene.h"
 #include "tests/doubles/RecordingArea.h"
-#include "tests/doubles/ScriptedToolkit.h"
 #include "window/Form1.h"
 #include "window/QtDrawingArea.h"
 
@@ -25,8 +25,9 @@ void RedrawOnTheWindow(benchmark::State& state, MakeScene make, bool show)
     QCoreApplication::processEvents();
     auto* picture = form.findChild<QtDrawingArea*>(QStringLiteral("Picture1"));
     const Scene scene = make();
+    const std::string separator = form.Kit().DecimalSeparator();
     for (auto _ : state) {
-        DrawScene(scene, form.Kit(), *picture);
+        DrawScene(scene, separator, *picture);
         if (show) QCoreApplication::processEvents();
     }
 }
@@ -37,12 +38,11 @@ void DrawAndShowOnTheWindow(benchmark::State& state, MakeScene make) { RedrawOnT
 
 void DrawOnTheRecordingDouble(benchmark::State& state, MakeScene make)
 {
-    ScriptedToolkit kit;
     RecordingArea area;
     const Scene scene = make();
     for (auto _ : state) {
         area.calls.clear();
-        DrawScene(scene, kit, area);
+        DrawScene(scene, ".", area);
         benchmark::DoNotOptimize(area.calls.data());
     }
 }

@@ -63,7 +63,10 @@ long PassesSoFar(const Scene& scene, double v1)
 // Calls back once, right after the first repaint of the drawing area has been handled.
 class FirstPicture : public QObject {
 public:
-    FirstPicture(QWidget* picture, std::function<void()> then) : then_(std::move(then)) { picture->installEventFilter(this); }
+    FirstPicture(QWidget* picture, std::function<void()> then) : then_(std::move(then))
+    {
+        picture->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -79,7 +82,10 @@ private:
     std::function<void()> then_;
 };
 
-void Click(Form1& form, const char* name) { QTest::mouseClick(form.findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton); }
+void Click(Form1& form, const char* name)
+{
+    QTest::mouseClick(form.findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+}
 
 }  // namespace
 
@@ -103,7 +109,8 @@ int main(int argc, char* argv[])
 
     FirstPicture first(form.findChild<QtDrawingArea*>(QStringLiteral("Picture1")), [&] {
         if (firstPicture) {
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainBegan).count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainBegan).count();
             std::printf("first picture at %lld ns, %.1f ms after main() began\n", RealtimeNs(), ms);
             QCoreApplication::exit(0);
             return;

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "bench/BenchScenes.h"
-#include "scene/RunScene.h"
+#include "commands/RunScene.h"
 #include "tests/doubles/RecordingArea.h"
 #include "tests/doubles/ScriptedToolkit.h"
 #include "window/Form1.h"
@@ -31,8 +31,8 @@ int PassesOfARun(Scene* last = nullptr)
 void Report(benchmark::State& state, int passes)
 {
     state.counters["passes"] = passes;
-    state.counters["passes/s"] =
-        benchmark::Counter(static_cast<double>(passes) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["passes/s"] = benchmark::Counter(
+        static_cast<double>(passes) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void StudyRunThroughTheDoubles(benchmark::State& state)

@@ -57,8 +57,8 @@ std::array<Segment, 1 + kStrokes> ArrowSegments(ScenePoint start, Num length, Sc
 
 }  // namespace
 
-void DrawArrow(DrawingArea& area, double startX, double startY, double length, double directionX,
-               double directionY, Rgb colour)
+void DrawArrow(DrawingArea& area, double startX, double startY, double length, double directionX, double directionY,
+               Rgb colour)
 {
     const Num signedLength(length);
     NeedValue(signedLength);  // a length that is not a finite number fails

@@ -11,18 +11,17 @@
 #include "scene/Failure.h"
 #include "scene/NumberText.h"
 #include "scene/Scene.h"
-#include "window/Toolkit.h"
 
 namespace {
 
 constexpr double kAngleOffset = 0.2;  // the first arc starts this far before arcStart
 constexpr int kSpokeSteps = 9;        // spokes i = −9 … 9, ten degrees apart
 
-constexpr LabelId kDistanceLabel{LabelGroup::Label1, 0};
-constexpr LabelId kRadius1Label{LabelGroup::Label1, 1};
-constexpr LabelId kRadius2Label{LabelGroup::Label1, 2};
-constexpr LabelId kNormalCaption{LabelGroup::Label4, 0};
-constexpr LabelId kTangentCaption{LabelGroup::Label4, 1};
+constexpr LabelId kDistanceLabel{LabelGroup::SceneCaption, 0};
+constexpr LabelId kRadius1Label{LabelGroup::SceneCaption, 1};
+constexpr LabelId kRadius2Label{LabelGroup::SceneCaption, 2};
+constexpr LabelId kNormalCaption{LabelGroup::AxisCaption, 0};
+constexpr LabelId kTangentCaption{LabelGroup::AxisCaption, 1};
 
 // The settings every redraw finds on entry and leaves behind.
 void LeaveEntrySettings(DrawingArea& area)
@@ -123,8 +122,8 @@ void PlaceDistanceLabel(const Scene& scene, const std::string& separator, Drawin
 }
 
 // A radius label stands on the highest point of its ball, flush with the ball's left side.
-void PlaceRadiusLabel(LabelId label, const std::string& name, float x, float y, float r,
-                      const std::string& separator, DrawingArea& area)
+void PlaceRadiusLabel(LabelId label, const std::string& name, float x, float y, float r, const std::string& separator,
+                      DrawingArea& area)
 {
     const Num h = area.LabelHeight(label);
     // top = h + r + y
@@ -144,9 +143,12 @@ void DrawPicture(const Scene& scene, const std::string& separator, DrawingArea& 
     if (!scene.running) DrawTrackLines(scene, area);
     DrawBalls(scene, area);
     ScenePoint captionOrigin{0, 0};
-    if (scene.problemMode) DrawProblemCircle(scene, area);
-    else if (scene.collided) captionOrigin = DrawCollisionDiagram(scene, area);
-    else DrawVelocityArrows(scene, area);
+    if (scene.problemMode)
+        DrawProblemCircle(scene, area);
+    else if (scene.collided)
+        captionOrigin = DrawCollisionDiagram(scene, area);
+    else
+        DrawVelocityArrows(scene, area);
     PlaceAxisCaptions(scene, captionOrigin, area);
     PlaceDistanceLabel(scene, separator, area);
     PlaceRadiusLabel(kRadius1Label, "r1 = ", scene.x1, scene.y1, scene.r1, separator, area);
@@ -155,10 +157,10 @@ void DrawPicture(const Scene& scene, const std::string& separator, DrawingArea& 
 
 }  // namespace
 
-void DrawScene(const Scene& scene, const Toolkit& kit, DrawingArea& area)
+void DrawScene(const Scene& scene, const std::string& separator, DrawingArea& area)
 {
     try {
-        DrawPicture(scene, kit.DecimalSeparator(), area);
+        DrawPicture(scene, separator, area);
     } catch (const DrawFailed&) {
         // A failure ends this redraw early; what it drew so far stays.
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -14,10 +15,22 @@ struct Rgb {
 enum class LineStyle { Solid, Dotted };
 enum class FillStyle { Solid, Transparent };
 
-// The labels that live inside the drawing area: Label1(0..4), Label3(0..11), Label4(0..1).
-enum class LabelGroup { Label1, Label3, Label4 };
+// The drawing area's extent in scene units: x from 0 to its width, y from minus to plus its
+// half-height (the scene's xMax and yMax).
+inline constexpr std::int16_t kAreaWidth = 730;
+inline constexpr std::int16_t kAreaHalfHeight = 235;
+
+// The labels that live inside the drawing area, in three groups.
+enum class LabelGroup {
+    SceneCaption,  // Label1(0..4): the tracks' distance, the two radii, two spare
+    ResultLine,    // Label3(0..11): the lines of the results report
+    AxisCaption,   // Label4(0..1): the captions of the collision diagram's axes
+};
+inline constexpr int kSceneCaptionCount = 5;
+inline constexpr int kResultLineCount = 12;
+inline constexpr int kAxisCaptionCount = 2;
 struct LabelId {
-    LabelGroup group = LabelGroup::Label1;
+    LabelGroup group = LabelGroup::SceneCaption;
     int index = 0;
     friend bool operator==(const LabelId&, const LabelId&) = default;
     friend auto operator<=>(const LabelId&, const LabelId&) = default;

@@ -3,11 +3,8 @@
 #include <chrono>
 #include <cstdint>
 
-#include "drawing/DrawingArea.h"
 #include "scene/Failure.h"
-#include "scene/ResetScene.h"
 #include "scene/Scene.h"
-#include "window/Toolkit.h"
 
 void ClockUniformSource::SeedFromClock()
 {
@@ -72,37 +69,10 @@ void PlaceHoleAndTarget(Scene& scene, UniformSource& random)
     Store(scene.holeEnd, holeAngle + Num(w));
 }
 
-// V2 and m2 are fixed, m1 starts at 2; only V1 and m1 can be edited.
-void PrepareBoxes(Toolkit& kit)
-{
-    kit.SetBoxText(1, "0");
-    kit.SetBoxText(2, "2");
-    kit.SetBoxText(3, "2");
-    for (int i = 0; i < 4; ++i) kit.EnableBox(i, false);
-    kit.EnableBox(2, true);
-    kit.EnableBox(0, true);
-}
-
-// The tracks' distance label goes to the right edge of the drawing area.
-void PlaceDistanceLabel(const Scene& scene, DrawingArea& area)
-{
-    const LabelId label{LabelGroup::Label1, 0};
-    area.SetLabelLeft(label, static_cast<float>(scene.xMax - area.LabelWidth(label)));
-}
-
 }  // namespace
 
-void ProblemModeCommand(Scene& scene, Toolkit& kit, DrawingArea& area, UniformSource& random)
+void PoseProblem(Scene& scene, UniformSource& random)
 {
-    random.SeedFromClock();
-    scene.problemMode = true;
-    // ball 2's radius, which sizes the hole, comes from this reset
-    ResetScene(scene, kit, area);
     PlaceCircle(scene);
     PlaceHoleAndTarget(scene, random);
-    kit.SetCaption("THE COLLISION PROBLEM");
-    PrepareBoxes(kit);
-    PlaceDistanceLabel(scene, area);
-    // reads V2 = 0 and the masses, and draws the new problem
-    ResetScene(scene, kit, area);
 }

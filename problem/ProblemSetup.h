@@ -3,8 +3,6 @@
 #include <random>
 
 struct Scene;
-class Toolkit;
-class DrawingArea;
 
 // Uniform random numbers in [0, 1), single precision, seeded from the clock at every use
 // of the problem-mode command. Tests give their own numbers through this seam.
@@ -25,5 +23,7 @@ private:
     std::mt19937 engine_;
 };
 
-// "The Collision Problem": switches to problem mode and poses a new problem.
-void ProblemModeCommand(Scene& scene, Toolkit& kit, DrawingArea& area, UniformSource& random);
+// A new problem: the circle around ball 2's start with its arc in the lower right quarter,
+// the hole at a random place of the arc and the target at a random place of the upper right
+// quarter. Ball 2's radius sizes the hole.
+void PoseProblem(Scene& scene, UniformSource& random);

@@ -7,7 +7,7 @@
 // A failure while a condition is evaluated counts as the condition being true.
 //
 // Num is a double that may be without a value; every operation on a Num without a value,
-// or one that fails, gives a Num without a value. Test is the outcome of a comparison,
+// or one that fails, gives a Num without a value. Condition is the outcome of a comparison,
 // which may be without a value as well; Holds() reads it by the rule above.
 
 #include <cmath>
@@ -15,7 +15,7 @@
 
 class Num {
 public:
-    Num() = default;  // without a value
+    Num() = default;                                      // without a value
     Num(double v) : value_(v), has_(std::isfinite(v)) {}  // NOLINT: implicit on purpose
 
     bool HasValue() const { return has_; }
@@ -52,23 +52,23 @@ inline Num Cos(Num a) { return a.HasValue() ? Num(std::cos(a.Value())) : Num(); 
 inline Num Abs(Num a) { return a.HasValue() ? Num(std::fabs(a.Value())) : Num(); }
 
 // The outcome of a comparison; without a value when an operand had none.
-class Test {
+class Condition {
 public:
-    Test() = default;
-    explicit Test(bool v) : value_(v), has_(true) {}
+    Condition() = default;
+    explicit Condition(bool v) : value_(v), has_(true) {}
     bool HasValue() const { return has_; }
     bool Value() const { return value_; }  // precondition: HasValue()
-    friend Test operator!(Test t) { return t.has_ ? Test(!t.value_) : Test(); }
+    friend Condition operator!(Condition t) { return t.has_ ? Condition(!t.value_) : Condition(); }
 
 private:
     bool value_ = false;
     bool has_ = false;
 };
 
-#define EC_NUM_COMPARISON(op)                                                        \
-    inline Test operator op(Num a, Num b)                                            \
-    {                                                                                \
-        return a.HasValue() && b.HasValue() ? Test(a.Value() op b.Value()) : Test(); \
+#define EC_NUM_COMPARISON(op)                                                                  \
+    inline Condition operator op(Num a, Num b)                                                 \
+    {                                                                                          \
+        return a.HasValue() && b.HasValue() ? Condition(a.Value() op b.Value()) : Condition(); \
     }
 EC_NUM_COMPARISON(<)
 EC_NUM_COMPARISON(<=)
@@ -78,14 +78,11 @@ EC_NUM_COMPARISON(==)
 EC_NUM_COMPARISON(!=)
 #undef EC_NUM_COMPARISON
 
-// A test that failed counts as true.
-inline bool Holds(Test t) { return t.HasValue() ? t.Value() : true; }
+// A condition that failed counts as true.
+inline bool Holds(Condition t) { return t.HasValue() ? t.Value() : true; }
 
 // Whether v fits a single-precision field (finite after rounding to float).
-inline bool FitsSingle(Num v)
-{
-    return v.HasValue() && std::isfinite(static_cast<float>(v.Value()));
-}
+inline bool FitsSingle(Num v) { return v.HasValue() && std::isfinite(static_cast<float>(v.Value())); }
 
 // Stores v into a single-precision field, rounded to float; skipped when v failed or does
 // not fit. Returns whether the store took place.

@@ -13,8 +13,10 @@ std::string WithSeparator(std::string_view text, const std::string& separator)
     std::string out;
     out.reserve(text.size() + separator.size());
     for (char c : text) {
-        if (c == '.') out += separator;
-        else out += c;
+        if (c == '.')
+            out += separator;
+        else
+            out += c;
     }
     return out;
 }
@@ -68,8 +70,7 @@ std::string PlainNumberText(double value, const std::string& separator)
 {
     if (!std::isfinite(value)) return "0";
     std::array<char, 64> buffer{};
-    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                   std::chars_format::general, 7);
+    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 7);
     if (ec != std::errc()) return "0";
     std::string text(buffer.data(), end);
     if (text == "-0") return "0";
@@ -90,8 +91,8 @@ double RoundTwoDecimals(double value)
     } else {
         // correctly rounded from the exact binary value
         std::array<char, 400> buffer{};
-        auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                       std::chars_format::fixed, 2);
+        auto [end, ec] =
+            std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed, 2);
         if (ec != std::errc()) return value;
         std::from_chars(buffer.data(), end, rounded);
     }
@@ -104,11 +105,9 @@ std::string TwoDecimalText(double value, const std::string& separator)
     const double rounded = RoundTwoDecimals(value);
     if (!std::isfinite(rounded)) return "0" + separator + "00";
     std::array<char, 400> buffer{};
-    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), rounded,
-                                   std::chars_format::fixed, 2);
+    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), rounded, std::chars_format::fixed, 2);
     if (ec != std::errc()) return "0" + separator + "00";
-    return WithSeparator(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())),
-                         separator);
+    return WithSeparator(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())), separator);
 }
 
 Num InputNumber(std::string_view text)

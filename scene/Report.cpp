@@ -1,13 +1,9 @@
 #include "scene/Report.h"
 
-#include <array>
 #include <optional>
-#include <string>
 
-#include "drawing/DrawingArea.h"
 #include "scene/NumberText.h"
 #include "scene/Scene.h"
-#include "window/Toolkit.h"
 
 namespace {
 
@@ -15,13 +11,9 @@ namespace {
 const std::string kNoValue = "\u2014";
 const std::string kDegreeSign = "\u00B0";
 
-// The row of each result line, counted in line heights down from the top edge; rows 5 and
-// 11 stay empty.
-constexpr std::array<int, 12> kRows{0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 12, 13};
-
 // The numbers and texts of the twelve lines. A component without a value shows as a dash:
 // a run without a collision has no components to report.
-struct ReportValues {
+struct LineValues {
     std::optional<float> v1n, v1t, v2n, v2t, v1nAfter, v2nAfter;
     std::string speedBefore1, speedBefore2, speedAfter1, speedAfter2;
     Num speedAfter1Read, speedAfter2Read;  // the numbers the speed texts after show
@@ -52,7 +44,7 @@ std::string TwoDecimalTextOf(Num value, const std::string& separator)
 }
 
 // The speed texts after the collision, from the final velocities.
-void SpeedsAfter(const Scene& scene, const std::string& separator, ReportValues& values)
+void SpeedsAfter(const Scene& scene, const std::string& separator, LineValues& values)
 {
     const Num after1 = SpeedInCmPerS(scene.v1x, scene.v1y);
     values.speedAfter1 = TwoDecimalTextOf(after1, separator);
@@ -65,9 +57,9 @@ void SpeedsAfter(const Scene& scene, const std::string& separator, ReportValues&
 // After a collision: the components turned into cm/s in the record (once: a report that
 // already converted them, such as that of a run started inside this run's yield, left them
 // in cm/s), the speeds before recomputed from them, the speeds after from the velocities.
-ReportValues CollisionValues(Scene& scene, const std::string& separator)
+LineValues CollisionValues(Scene& scene, const std::string& separator)
 {
-    ReportValues values;
+    LineValues values;
     if (!scene.reported) {
         ConvertComponent(scene.v1n);
         ConvertComponent(scene.v1t);
@@ -98,9 +90,9 @@ ReportValues CollisionValues(Scene& scene, const std::string& separator)
 // Without a collision the record's components belong to no collision of this run: they are
 // left alone and not shown. Each ball kept its speed, which is shown before and after and
 // becomes its v1 or v2 in cm/s.
-ReportValues NoCollisionValues(Scene& scene, const std::string& separator)
+LineValues NoCollisionValues(Scene& scene, const std::string& separator)
 {
-    ReportValues values;
+    LineValues values;
     SpeedsAfter(scene, separator, values);
     values.speedBefore1 = values.speedAfter1;
     values.speedBefore2 = values.speedAfter2;
@@ -115,52 +107,20 @@ std::string ComponentText(std::optional<float> component, const std::string& sep
 }
 
 // The text of line i (0 to 9).
-std::string LineText(int i, const ReportValues& v, const std::string& sep)
+std::string LineText(int i, const LineValues& v, const std::string& sep)
 {
     switch (i) {
-        case 0:
-            return "Before the collision :";
-        case 1:
-            return "v1 (" + ComponentText(v.v1n, sep) + " , " + ComponentText(v.v1t, sep) + ")  cm/s";
-        case 2:
-            return "v2 ( " + ComponentText(v.v2n, sep) + " , " + ComponentText(v.v2t, sep) + " )  cm/s";
-        case 3:
-            return "v1 = " + v.speedBefore1 + " cm/s";
-        case 4:
-            return "v2 = " + v.speedBefore2 + " cm/s";
-        case 5:
-            return "After the collision :";
-        case 6:
-            return "v1' ( " + ComponentText(v.v1nAfter, sep) + " , " + ComponentText(v.v1t, sep) + " )  cm/s";
-        case 7:
-            return "v2' ( " + ComponentText(v.v2nAfter, sep) + " , " + ComponentText(v.v2t, sep) + " )  cm/s";
-        case 8:
-            return "v1' = " + v.speedAfter1 + " cm/s";
-        default:
-            return "v2' = " + v.speedAfter2 + " cm/s";
+    case 0: return "Before the collision :";
+    case 1: return "v1 (" + ComponentText(v.v1n, sep) + " , " + ComponentText(v.v1t, sep) + ")  cm/s";
+    case 2: return "v2 ( " + ComponentText(v.v2n, sep) + " , " + ComponentText(v.v2t, sep) + " )  cm/s";
+    case 3: return "v1 = " + v.speedBefore1 + " cm/s";
+    case 4: return "v2 = " + v.speedBefore2 + " cm/s";
+    case 5: return "After the collision :";
+    case 6: return "v1' ( " + ComponentText(v.v1nAfter, sep) + " , " + ComponentText(v.v1t, sep) + " )  cm/s";
+    case 7: return "v2' ( " + ComponentText(v.v2nAfter, sep) + " , " + ComponentText(v.v2t, sep) + " )  cm/s";
+    case 8: return "v1' = " + v.speedAfter1 + " cm/s";
+    default: return "v2' = " + v.speedAfter2 + " cm/s";
     }
-}
-
-LabelId Line(int i) { return {LabelGroup::Label3, i}; }
-
-// Line i's top edge, k line heights below the top of the drawing area, then its text.
-void WriteLine(const Scene& scene, DrawingArea& area, int i, const std::string& text)
-{
-    const Num height = area.LabelHeight(Line(0));
-    // top = yMax - k H
-    const Num top = Num(scene.yMax) - Num(kRows[static_cast<std::size_t>(i)]) * height;
-    area.SetLabelTop(Line(i), static_cast<float>(top.ValueOr(scene.yMax)));
-    area.SetLabelCaption(Line(i), text);
-}
-
-void ShowResultLines(DrawingArea& area)
-{
-    for (int i = 0; i < 12; ++i) {
-        area.ShowLabel(Line(i), true);
-        area.SetLabelLeft(Line(i), 5);
-    }
-    area.ShowLabel({LabelGroup::Label4, 0}, true);
-    area.ShowLabel({LabelGroup::Label4, 1}, true);
 }
 
 // The cosine of the angle between a ball's velocity before, (vn, vt), and after, (vnAfter,
@@ -188,13 +148,11 @@ Num Acos(Num cosalpha)
     return angle;
 }
 
-void ResultsReport(Scene& scene, Toolkit& kit, DrawingArea& area)
+ReportLines ReportValues(Scene& scene, const std::string& separator)
 {
-    const std::string separator = kit.DecimalSeparator();
-    const ReportValues values =
-        scene.collided ? CollisionValues(scene, separator) : NoCollisionValues(scene, separator);
-    ShowResultLines(area);
-    for (int i = 0; i < 10; ++i) WriteLine(scene, area, i, LineText(i, values, separator));
+    const LineValues values = scene.collided ? CollisionValues(scene, separator) : NoCollisionValues(scene, separator);
+    ReportLines lines;
+    for (int i = 0; i < 10; ++i) lines[static_cast<std::size_t>(i)] = LineText(i, values, separator);
     // From here on a step that fails is skipped; its value stays without one.
     Num angle1, angle2;
     if (scene.collided) {
@@ -204,6 +162,7 @@ void ResultsReport(Scene& scene, Toolkit& kit, DrawingArea& area)
         Assign(angle1, Acos(cosine1));
         Assign(angle2, Acos(cosine2));
     }
-    WriteLine(scene, area, 10, AngleLine("angle ( v1, v1' ) = ", angle1, separator));
-    WriteLine(scene, area, 11, AngleLine("angle ( v2, v2' ) = ", angle2, separator));
+    lines[10] = AngleLine("angle ( v1, v1' ) = ", angle1, separator);
+    lines[11] = AngleLine("angle ( v2, v2' ) = ", angle2, separator);
+    return lines;
 }

@@ -1,15 +1,22 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "scene/Failure.h"
 
 struct Scene;
-class Toolkit;
-class DrawingArea;
+
+// The twelve lines of the results report, from the top down.
+inline constexpr int kReportLineCount = 12;
+using ReportLines = std::array<std::string, kReportLineCount>;
 
 // The angle in degrees whose cosine is cosalpha. Fails (no value) when cosalpha is 0, has
 // no value, or its magnitude exceeds 1.
 Num Acos(Num cosalpha);
 
-// The results report at the end of a study run: converts the collision components to cm/s
-// in the record, and writes the twelve result lines.
-void ResultsReport(Scene& scene, Toolkit& kit, DrawingArea& area);
+// The values of the results report at the end of a study run, as the lines show them with
+// the given decimal separator. After a collision it turns the collision components of the
+// record into cm/s (once per collision) and sets v1 and v2 to the speeds before in cm/s;
+// without one it leaves the components and sets v1 and v2 to the speeds the balls kept.
+ReportLines ReportValues(Scene& scene, const std::string& separator);

@@ -59,12 +59,10 @@ void DescribeButton(QPushButton* button, const char* description)
 QAccessibleInterface* OwnWidgetInterface(const QString& className, QObject* object)
 {
     if (className == QLatin1String(QtDrawingArea::staticMetaObject.className())) {
-        if (auto* area = qobject_cast<QtDrawingArea*>(object))
-            return new QAccessibleWidget(area, QAccessible::Graphic);
+        if (auto* area = qobject_cast<QtDrawingArea*>(object)) return new QAccessibleWidget(area, QAccessible::Graphic);
     }
     if (className == QLatin1String(Form2::staticMetaObject.className())) {
-        if (auto* info = qobject_cast<Form2*>(object))
-            return new QAccessibleWidget(info, QAccessible::Window);
+        if (auto* info = qobject_cast<Form2*>(object)) return new QAccessibleWidget(info, QAccessible::Window);
     }
     return nullptr;
 }

@@ -3,9 +3,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
-FocusScrollBar::FocusScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent)
-{
-}
+FocusScrollBar::FocusScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
 
 void FocusScrollBar::paintEvent(QPaintEvent* event)
 {

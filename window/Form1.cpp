@@ -13,12 +13,14 @@
 #include <cmath>
 #include <utility>
 
+#include "commands/Commands.h"
+#include "commands/ProblemModeCommand.h"
+#include "commands/ResetScene.h"
+#include "commands/RunScene.h"
 #include "drawing/DrawingArea.h"
-#include "scene/Commands.h"
-#include "scene/ResetScene.h"
-#include "scene/RunScene.h"
 #include "window/AccessibleTexts.h"
 #include "window/FocusScrollBar.h"
+#include "window/Form1Layout.h"
 #include "window/Form2.h"
 #include "window/InfoTexts.h"
 #include "window/InputBox.h"
@@ -33,91 +35,19 @@ namespace {
 
 constexpr char kCaption[] = "ELASTIC COLLISION";
 
-// The frame's size in twips; the window places it anew at load.
-constexpr int kFrameWidth = 11655;
-constexpr int kFrameHeight = 8295;
-
-constexpr double kWindowPoints = 14.25;
-constexpr double kFramePoints = 8.25;
-constexpr double kControlPoints = 9.75;
-
-// A control's place and size in twips, and its text.
-struct Place {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-struct BoxLayout {
-    const char* caption;  // Label2(i)
-    Place captionPlace;
-    const char* text;  // Text1(i)
-    Place boxPlace;
-};
-
-constexpr std::array<BoxLayout, 4> kBoxes{{
-    {"V1 [cm/s]", {120, 240, 975, 255}, "2", {1320, 240, 615, 360}},
-    {"V2 [cm/s]", {120, 600, 975, 255}, "-2", {1320, 600, 615, 360}},
-    {"m1 [kg]", {2640, 240, 735, 255}, "2", {3600, 240, 615, 360}},
-    {"m2 [kg]", {2640, 600, 735, 255}, "2", {3600, 600, 615, 360}},
-}};
-
-constexpr Place kRunPlace{7320, 240, 1335, 495};
-constexpr Place kResetPlace{8760, 240, 1335, 495};
-constexpr Place kQuitPlace{10200, 240, 1335, 495};
-constexpr Place kScrollPlace{240, 1050, 375, 7095};
-constexpr Place kPicturePlace{600, 1080, 10950, 7050};
-
-// VScroll1: value 0 has the thumb at the top.
-constexpr int kScrollMinimum = 0;
-constexpr int kScrollMaximum = 1000;
-constexpr int kScrollSmallChange = 1;
-constexpr int kScrollLargeChange = 10;
-constexpr int kScrollStart = 850;
-
-// The labels inside the drawing area.
-struct SceneLabelLayout {
-    LabelGroup group;
-    int index;
-    Place place;
-    bool bold;
-    bool visible;
-    const char* text;
-};
-
-constexpr std::array<SceneLabelLayout, 19> kSceneLabels{{
-    {LabelGroup::Label1, 0, {5160, 120, 1095, 255}, true, true, ""},
-    {LabelGroup::Label1, 1, {0, 0, 1095, 255}, true, true, ""},
-    {LabelGroup::Label1, 2, {0, 0, 1095, 255}, true, true, ""},
-    {LabelGroup::Label1, 3, {0, 0, 1095, 255}, true, true, ""},
-    {LabelGroup::Label1, 4, {0, 0, 1095, 255}, true, true, ""},
-    {LabelGroup::Label3, 0, {120, 120, 2535, 255}, true, false, ""},
-    {LabelGroup::Label3, 1, {0, 0, 2535, 255}, true, false, ""},
-    {LabelGroup::Label3, 2, {0, 0, 2535, 255}, true, false, ""},
-    {LabelGroup::Label3, 3, {0, 0, 2535, 255}, true, false, ""},
-    {LabelGroup::Label3, 4, {0, 0, 2535, 255}, true, false, ""},
-    {LabelGroup::Label3, 5, {0, 0, 2535, 255}, true, false, ""},
-    {LabelGroup::Label3, 6, {0, 0, 2535, 255}, true, false, ""},
-    {LabelGroup::Label3, 7, {0, 0, 2535, 255}, true, false, ""},
-    {LabelGroup::Label3, 8, {0, 0, 2535, 255}, true, false, ""},
-    {LabelGroup::Label3, 9, {0, 0, 2535, 255}, true, false, ""},
-    {LabelGroup::Label3, 10, {0, 0, 2535, 255}, true, false, ""},
-    {LabelGroup::Label3, 11, {0, 0, 2535, 255}, true, false, ""},
-    {LabelGroup::Label4, 0, {8040, 240, 1515, 255}, false, false, "X  (center-center)"},
-    {LabelGroup::Label4, 1, {8040, 720, 1275, 255}, false, false, "Y  (tangential)"},
-}};
-
 QRect ToPixels(Place place) { return TwipsRect(place.left, place.top, place.width, place.height); }
 
-QString IndexedName(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
+QString IndexedName(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
 
 const char* GroupName(LabelGroup group)
 {
     switch (group) {
-    case LabelGroup::Label1: return "Label1";
-    case LabelGroup::Label3: return "Label3";
-    case LabelGroup::Label4: return "Label4";
+    case LabelGroup::SceneCaption: return "Label1";
+    case LabelGroup::ResultLine: return "Label3";
+    case LabelGroup::AxisCaption: return "Label4";
     }
     return "Label";
 }
@@ -184,7 +114,7 @@ void Form1::BuildControls()
     auto* client = new QWidget(this);
     setCentralWidget(client);
     // Laid out as 11880 x 8490 twips; the window load gives it the screen's size.
-    client->resize(TwipsRect(0, 0, 11880, 8490).size());
+    client->resize(TwipsRect(0, 0, kClientWidth, kClientHeight).size());
 
     frame1_ = new QFrame(client);
     frame1_->setObjectName(QStringLiteral("Frame1"));
@@ -192,19 +122,19 @@ void Form1::BuildControls()
     frame1_->setGeometry(TwipsRect(120, 120, kFrameWidth, kFrameHeight));
     frame1_->setFont(Arial(kFramePoints, false));
 
-    for (std::size_t i = 0; i < kBoxes.size(); ++i) {
+    for (std::size_t i = 0; i < kBoxLayouts.size(); ++i) {
         const int index = static_cast<int>(i);
-        label2_[i] = new QLabel(QString::fromLatin1(kBoxes[i].caption), frame1_);
+        label2_[i] = new QLabel(QString::fromLatin1(kBoxLayouts[i].caption), frame1_);
         label2_[i]->setObjectName(IndexedName("Label2", index));
-        label2_[i]->setGeometry(ToPixels(kBoxes[i].captionPlace));
+        label2_[i]->setGeometry(ToPixels(kBoxLayouts[i].captionPlace));
         label2_[i]->setFont(Arial(kControlPoints, true));
         label2_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
         text1_[i] = new InputBox(frame1_);
         text1_[i]->setObjectName(IndexedName("Text1", index));
-        text1_[i]->setGeometry(ToPixels(kBoxes[i].boxPlace));
+        text1_[i]->setGeometry(ToPixels(kBoxLayouts[i].boxPlace));
         text1_[i]->setFont(Arial(kControlPoints, true));
-        text1_[i]->setText(QString::fromLatin1(kBoxes[i].text));
+        text1_[i]->setText(QString::fromLatin1(kBoxLayouts[i].text));
     }
 
     // The buttons show the window's font. Enter and Return click the focused button, as
@@ -264,8 +194,8 @@ void Form1::Load()
 {
     SizeToScreen();
     PlaceFrame();
-    scene_.xMax = 730;
-    scene_.yMax = 235;
+    scene_.xMax = kAreaWidth;
+    scene_.yMax = kAreaHalfHeight;
     // x from 0 at the left edge to xMax at the right, y from yMax at the top to -yMax at
     // the bottom: y grows upward.
     picture1_->SetScale(0, scene_.yMax, scene_.xMax, -scene_.yMax);
@@ -310,10 +240,9 @@ void Form1::Bind()
             [this](int button, float x, float y) { PointerPress(scene_, *kit_, *picture1_, button, x, y); });
     connect(picture1_, &QtDrawingArea::PointerReleased, this,
             [this](float x) { PointerRelease(scene_, *kit_, *picture1_, x); });
-    for (std::size_t i = 0; i < text1_.size(); ++i) {
-        const int index = static_cast<int>(i);
-        connect(text1_[i], &InputBox::KeyReleased, this,
-                [this, index](int keyCode) { KeyboardRule(scene_, *kit_, *picture1_, index, keyCode); });
+    for (Box box : kBoxes) {
+        connect(text1_[BoxIndex(box)], &InputBox::KeyReleased, this,
+                [this, box](int keyCode) { KeyboardRule(scene_, *kit_, *picture1_, box, keyCode); });
     }
     connect(vScroll1_, &QScrollBar::valueChanged, this, [this] { ScrollChange(scene_, *kit_, *picture1_); });
 }

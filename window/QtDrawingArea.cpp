@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commands/Toolkit.h"
 #include "scene/Scene.h"
 #include "window/SceneLabel.h"
 
@@ -73,10 +74,10 @@ bool ClipLine(QPointF& a, QPointF& b, const QRectF& box)
 int ButtonCode(Qt::MouseButton button)
 {
     switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
+    case Qt::LeftButton: return kLeftButton;
+    case Qt::RightButton: return kRightButton;
+    case Qt::MiddleButton: return kMiddleButton;
+    default: return kOtherButton;
     }
 }
 
@@ -314,8 +315,9 @@ void QtDrawingArea::paintEvent(QPaintEvent* event)
     EndPainting();
     if (event->rect().contains(rect())) updatePending_ = false;
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_, QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
-                                                    QSizeF(event->rect().size()) * image_.devicePixelRatio()));
+    painter.drawImage(event->rect(), image_,
+                      QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
+                             QSizeF(event->rect().size()) * image_.devicePixelRatio()));
 }
 
 void QtDrawingArea::resizeEvent(QResizeEvent* event)

@@ -58,7 +58,7 @@ public:
     void ShowLabel(LabelId label, bool visible) override;
 
 signals:
-    // Button 1 is the left one, 2 the right one, 4 the middle one, 0 any other.
+    // kLeftButton, kRightButton, kMiddleButton or kOtherButton.
     void PointerPressed(int button, float x, float y);
     void PointerReleased(float x);
 

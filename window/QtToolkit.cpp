@@ -20,18 +20,18 @@ constexpr qint64 kNsPerMs = 1'000'000;
 
 std::int16_t ToInt16(int value)
 {
-    return static_cast<std::int16_t>(std::clamp<int>(value, std::numeric_limits<std::int16_t>::min(),
-                                                     std::numeric_limits<std::int16_t>::max()));
+    return static_cast<std::int16_t>(
+        std::clamp<int>(value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
 }  // namespace
 
 QtToolkit::QtToolkit(const ToolkitControls& controls) : controls_(controls) { clock_.start(); }
 
-QLineEdit* QtToolkit::Box(int index) const
+QLineEdit* QtToolkit::BoxWidget(Box box) const
 {
-    if (index < 0 || index >= static_cast<int>(controls_.boxes.size())) return nullptr;
-    return controls_.boxes[static_cast<std::size_t>(index)];
+    const std::size_t index = BoxIndex(box);
+    return index < controls_.boxes.size() ? controls_.boxes[index] : nullptr;
 }
 
 QPushButton* QtToolkit::ButtonWidget(Button button) const
@@ -44,20 +44,20 @@ QPushButton* QtToolkit::ButtonWidget(Button button) const
     return nullptr;
 }
 
-std::string QtToolkit::BoxText(int index) const
+std::string QtToolkit::BoxText(Box box) const
 {
-    const QLineEdit* box = Box(index);
-    return box != nullptr ? box->text().toStdString() : std::string();
+    const QLineEdit* widget = BoxWidget(box);
+    return widget != nullptr ? widget->text().toStdString() : std::string();
 }
 
-void QtToolkit::SetBoxText(int index, const std::string& text)
+void QtToolkit::SetBoxText(Box box, const std::string& text)
 {
-    if (QLineEdit* box = Box(index)) box->setText(QString::fromStdString(text));
+    if (QLineEdit* widget = BoxWidget(box)) widget->setText(QString::fromStdString(text));
 }
 
-void QtToolkit::EnableBox(int index, bool enabled)
+void QtToolkit::EnableBox(Box box, bool enabled)
 {
-    if (QLineEdit* box = Box(index)) box->setEnabled(enabled);
+    if (QLineEdit* widget = BoxWidget(box)) widget->setEnabled(enabled);
 }
 
 void QtToolkit::EnableButton(Button button, bool enabled)

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "window/Toolkit.h"
+#include "commands/Toolkit.h"
 
 class QLineEdit;
 class QPushButton;
@@ -45,9 +45,9 @@ public:
     void EndRun();
     int RunsInProgress() const { return runs_; }
 
-    std::string BoxText(int index) const override;
-    void SetBoxText(int index, const std::string& text) override;
-    void EnableBox(int index, bool enabled) override;
+    std::string BoxText(Box box) const override;
+    void SetBoxText(Box box, const std::string& text) override;
+    void EnableBox(Box box, bool enabled) override;
     void EnableButton(Button button, bool enabled) override;
     void FocusButton(Button button) override;
     std::int16_t ScrollMax() const override;
@@ -58,7 +58,7 @@ public:
     std::string DecimalSeparator() const override;
 
 private:
-    QLineEdit* Box(int index) const;
+    QLineEdit* BoxWidget(Box box) const;
     QPushButton* ButtonWidget(Button button) const;
     void WaitUntil(qint64 deadlineNs);
 

@@ -47,12 +47,12 @@ public:
 
     RecordingArea()
     {
-        for (int i = 0; i < 5; ++i) labels[{LabelGroup::Label1, i}] = Label{"", 0, 0, 73, 17, true};
-        labels[{LabelGroup::Label1, 0}] = Label{"", 344, 227, 73, 17, true};  // laid out at 5160, 120 twips
-        for (int i = 0; i < 12; ++i) labels[{LabelGroup::Label3, i}] = Label{"", 0, 235, 169, 17, false};
-        labels[{LabelGroup::Label3, 0}] = Label{"", 8, 227, 169, 17, false};
-        labels[{LabelGroup::Label4, 0}] = Label{"X  (center-center)", 536, 219, 101, 17, false};
-        labels[{LabelGroup::Label4, 1}] = Label{"Y  (tangential)", 536, 187, 85, 17, false};
+        for (int i = 0; i < 5; ++i) labels[{LabelGroup::SceneCaption, i}] = Label{"", 0, 0, 73, 17, true};
+        labels[{LabelGroup::SceneCaption, 0}] = Label{"", 344, 227, 73, 17, true};  // laid out at 5160, 120 twips
+        for (int i = 0; i < 12; ++i) labels[{LabelGroup::ResultLine, i}] = Label{"", 0, 235, 169, 17, false};
+        labels[{LabelGroup::ResultLine, 0}] = Label{"", 8, 227, 169, 17, false};
+        labels[{LabelGroup::AxisCaption, 0}] = Label{"X  (center-center)", 536, 219, 101, 17, false};
+        labels[{LabelGroup::AxisCaption, 1}] = Label{"Y  (tangential)", 536, 187, 85, 17, false};
     }
 
     // The calls since the last Clear (the picture as it stands).
@@ -60,8 +60,10 @@ public:
     {
         std::vector<Call> out;
         for (const Call& c : calls) {
-            if (c.kind == Kind::Clear) out.clear();
-            else out.push_back(c);
+            if (c.kind == Kind::Clear)
+                out.clear();
+            else
+                out.push_back(c);
         }
         return out;
     }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "window/Toolkit.h"
+#include "commands/Toolkit.h"
 
 // A toolkit without a window. It holds the controls' state as the main window has it at
 // start, records what the core does to them, and lets a test act inside the yield: the
@@ -26,13 +26,13 @@ public:
     std::string separator = ".";
     bool ending = false;
 
-    int yields = 0;                     // yields so far
-    int yieldLimit = 100000;            // a run still going after this many yields ends the program
-    std::function<void(int)> onYield;   // acts inside the yield
+    int yields = 0;                    // yields so far
+    int yieldLimit = 100000;           // a run still going after this many yields ends the program
+    std::function<void(int)> onYield;  // acts inside the yield
 
-    std::string BoxText(int index) const override { return boxText.at(static_cast<std::size_t>(index)); }
-    void SetBoxText(int index, const std::string& text) override { boxText.at(static_cast<std::size_t>(index)) = text; }
-    void EnableBox(int index, bool enabled) override { boxEnabled.at(static_cast<std::size_t>(index)) = enabled; }
+    std::string BoxText(Box box) const override { return boxText.at(BoxIndex(box)); }
+    void SetBoxText(Box box, const std::string& text) override { boxText.at(BoxIndex(box)) = text; }
+    void EnableBox(Box box, bool enabled) override { boxEnabled.at(BoxIndex(box)) = enabled; }
     void EnableButton(Button button, bool enabled) override { buttonEnabled[button] = enabled; }
     void FocusButton(Button button) override { focus = button; }
     std::int16_t ScrollMax() const override { return scrollMax; }

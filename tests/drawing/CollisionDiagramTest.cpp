@@ -7,7 +7,6 @@
 #include "drawing/DrawScene.h"
 #include "scene/Scene.h"
 #include "tests/doubles/RecordingArea.h"
-#include "tests/doubles/ScriptedToolkit.h"
 
 namespace {
 
@@ -42,7 +41,8 @@ std::vector<Element> Elements(const std::vector<Call>& picture)
         const Call& c = picture[i];
         if (c.kind != Kind::Line) continue;
         const bool arrow = c.colour != kGrey;
-        out.push_back(Element{arrow, {c.x1, c.y1}, {c.x2, c.y2}, *c.colour, c.settings.lineWidth, c.settings.lineStyle});
+        out.push_back(
+            Element{arrow, {c.x1, c.y1}, {c.x2, c.y2}, *c.colour, c.settings.lineWidth, c.settings.lineStyle});
         if (arrow) i += 13;
     }
     return out;
@@ -107,16 +107,26 @@ DiagramCase Oblique()
     const Point v1nAfterTip = v2nTip, v2nAfterTip = v1nTip;  // equal masses swap the normal components
     return {"Oblique",
             s,
-            {Axis({252, 46}, {460, -110}), Axis({264, -38}, {420, 170}),
-             Velocity(kC, v1Tip, kMagenta), Velocity(kC, v2Tip, kBlue),
-             Component(kC, v1nTip, kMagenta), Component(kC, v1tTip, kMagenta),
-             Component(kC, v2nTip, kBlue), Component(kC, v2tTip, kBlue),
-             Projection(v1Tip, v1nTip), Projection(v1Tip, v1tTip),
-             Projection(v2Tip, v2nTip), Projection(v2Tip, v2tTip),
-             Projection(v1AfterTip, v1tTip), Projection(v1AfterTip, v1nAfterTip),
-             Projection(v2AfterTip, v2tTip), Projection(v2AfterTip, v2nAfterTip),
-             Component(kC, v1nAfterTip, kMagenta), Component(kC, v2nAfterTip, kBlue),
-             Velocity(kC, v1AfterTip, kMagenta), Velocity(kC, v2AfterTip, kBlue)}};
+            {Axis({252, 46}, {460, -110}),
+             Axis({264, -38}, {420, 170}),
+             Velocity(kC, v1Tip, kMagenta),
+             Velocity(kC, v2Tip, kBlue),
+             Component(kC, v1nTip, kMagenta),
+             Component(kC, v1tTip, kMagenta),
+             Component(kC, v2nTip, kBlue),
+             Component(kC, v2tTip, kBlue),
+             Projection(v1Tip, v1nTip),
+             Projection(v1Tip, v1tTip),
+             Projection(v2Tip, v2nTip),
+             Projection(v2Tip, v2tTip),
+             Projection(v1AfterTip, v1tTip),
+             Projection(v1AfterTip, v1nAfterTip),
+             Projection(v2AfterTip, v2tTip),
+             Projection(v2AfterTip, v2nAfterTip),
+             Component(kC, v1nAfterTip, kMagenta),
+             Component(kC, v2nAfterTip, kBlue),
+             Velocity(kC, v1AfterTip, kMagenta),
+             Velocity(kC, v2AfterTip, kBlue)}};
 }
 
 // Head-on: no tangential components, so steps 6 and 8 draw nothing and their lines end at C.
@@ -134,15 +144,12 @@ DiagramCase HeadOn()
     const Point right{380, 10}, left{220, 10};
     return {"HeadOn",
             s,
-            {Axis({240, 10}, {500, 10}), Axis({300, -50}, {300, 210}),
-             Velocity(kC, right, kMagenta), Velocity(kC, left, kBlue),
-             Component(kC, right, kMagenta), Component(kC, left, kBlue),
-             Projection(right, right), Projection(right, kC),
-             Projection(left, left), Projection(left, kC),
-             Projection(left, kC), Projection(left, left),
-             Projection(right, kC), Projection(right, right),
-             Component(kC, left, kMagenta), Component(kC, right, kBlue),
-             Velocity(kC, left, kMagenta), Velocity(kC, right, kBlue)}};
+            {Axis({240, 10}, {500, 10}), Axis({300, -50}, {300, 210}), Velocity(kC, right, kMagenta),
+             Velocity(kC, left, kBlue), Component(kC, right, kMagenta), Component(kC, left, kBlue),
+             Projection(right, right), Projection(right, kC), Projection(left, left), Projection(left, kC),
+             Projection(left, kC), Projection(left, left), Projection(right, kC), Projection(right, right),
+             Component(kC, left, kMagenta), Component(kC, right, kBlue), Velocity(kC, left, kMagenta),
+             Velocity(kC, right, kBlue)}};
 }
 
 // Equal masses, head-on, ball 2 at rest: ball 1 stops, ball 2 leaves as fast as ball 1 came.
@@ -156,15 +163,10 @@ DiagramCase Ball2AtRest()
     const Point right{380, 10};
     return {"Ball2AtRest",
             s,
-            {Axis({240, 10}, {500, 10}), Axis({300, -50}, {300, 210}),
-             Velocity(kC, right, kMagenta),
-             Component(kC, right, kMagenta),
-             Projection(right, right), Projection(right, kC),
-             Projection(kC, kC), Projection(kC, kC),
-             Projection(kC, kC), Projection(kC, kC),
-             Projection(right, kC), Projection(right, right),
-             Component(kC, right, kBlue),
-             Velocity(kC, right, kBlue)}};
+            {Axis({240, 10}, {500, 10}), Axis({300, -50}, {300, 210}), Velocity(kC, right, kMagenta),
+             Component(kC, right, kMagenta), Projection(right, right), Projection(right, kC), Projection(kC, kC),
+             Projection(kC, kC), Projection(kC, kC), Projection(kC, kC), Projection(right, kC),
+             Projection(right, right), Component(kC, right, kBlue), Velocity(kC, right, kBlue)}};
 }
 
 void PrintTo(const DiagramCase& c, std::ostream* os) { *os << c.name; }
@@ -174,9 +176,8 @@ class CollisionDiagram : public testing::TestWithParam<DiagramCase> {};
 TEST_P(CollisionDiagram, DrawsItsStepsInOrderWithTheirSettings)
 {
     const DiagramCase& c = GetParam();
-    ScriptedToolkit kit;
     RecordingArea area;
-    DrawScene(c.scene, kit, area);
+    DrawScene(c.scene, ".", area);
     const std::vector<Call> picture = area.Picture();
     ASSERT_GE(picture.size(), 2U);
     EXPECT_EQ(picture[0].kind, Kind::Circle);  // the balls, then the diagram
@@ -206,13 +207,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, CollisionDiagram, testing::Values(Oblique(), Hea
 
 TEST(CollisionDiagram, AxisCaptionsStandAtTheFarEndsOfTheAxes)
 {
-    ScriptedToolkit kit;
     RecordingArea area;
-    DrawScene(Oblique().scene, kit, area);
-    EXPECT_NEAR(area.At(LabelGroup::Label4, 0).left, 460, kTolerance);
-    EXPECT_NEAR(area.At(LabelGroup::Label4, 0).top, -110, kTolerance);
-    EXPECT_NEAR(area.At(LabelGroup::Label4, 1).left, 420, kTolerance);
-    EXPECT_NEAR(area.At(LabelGroup::Label4, 1).top, 170, kTolerance);
+    DrawScene(Oblique().scene, ".", area);
+    EXPECT_NEAR(area.At(LabelGroup::AxisCaption, 0).left, 460, kTolerance);
+    EXPECT_NEAR(area.At(LabelGroup::AxisCaption, 0).top, -110, kTolerance);
+    EXPECT_NEAR(area.At(LabelGroup::AxisCaption, 1).left, 420, kTolerance);
+    EXPECT_NEAR(area.At(LabelGroup::AxisCaption, 1).top, 170, kTolerance);
 }
 
 // Only the back ends of the axes follow the radii; the centre stays where the balls met.
@@ -222,9 +222,8 @@ TEST(CollisionDiagram, RadiusChangeMovesOnlyTheBackEndsOfTheAxes)
     scene.r1 = 30;
     scene.r2 = 10;
     scene.x1 = 500;  // a ball dragged after the run
-    ScriptedToolkit kit;
     RecordingArea area;
-    DrawScene(scene, kit, area);
+    DrawScene(scene, ".", area);
     const std::vector<Element> got = Elements(area.Picture());
     ASSERT_GE(got.size(), 3U);
     // C − 90·n and C − 30·t

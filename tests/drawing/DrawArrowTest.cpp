@@ -124,8 +124,7 @@ TEST_P(ArrowThatFails, ThrowsAndDrawsNothing)
 {
     const FailingArrow& c = GetParam();
     RecordingArea area;
-    EXPECT_THROW(DrawArrow(area, c.start.x, c.start.y, c.length, c.direction.x, c.direction.y, kColour),
-                 DrawFailed);
+    EXPECT_THROW(DrawArrow(area, c.start.x, c.start.y, c.length, c.direction.x, c.direction.y, kColour), DrawFailed);
     EXPECT_TRUE(area.calls.empty());
 }
 

@@ -10,7 +10,6 @@
 #include "drawing/DrawScene.h"
 #include "scene/Scene.h"
 #include "tests/doubles/RecordingArea.h"
-#include "tests/doubles/ScriptedToolkit.h"
 
 namespace {
 
@@ -71,10 +70,8 @@ Scene ProblemScene()
 
 RecordingArea Draw(const Scene& scene, const std::string& separator = ".")
 {
-    ScriptedToolkit kit;
-    kit.separator = separator;
     RecordingArea area;
-    DrawScene(scene, kit, area);
+    DrawScene(scene, separator, area);
     return area;
 }
 
@@ -160,20 +157,20 @@ TEST_P(SceneCaption, Shows)
     Scene scene = StartScene();
     c.change(scene);
     RecordingArea area = Draw(scene, c.separator);
-    EXPECT_EQ(area.At(LabelGroup::Label1, c.label).caption, c.caption);
+    EXPECT_EQ(area.At(LabelGroup::SceneCaption, c.label).caption, c.caption);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SceneCaption,
-    testing::Values(CaptionCase{"Distance", [](Scene&) {}, ".", 0, "d = 1.5 cm"},
-                    CaptionCase{"Radius1", [](Scene&) {}, ".", 1, "r1 = 2 cm"},
-                    CaptionCase{"Radius2", [](Scene&) {}, ".", 2, "r2 = 2 cm"},
-                    CaptionCase{"LocaleSeparator", [](Scene&) {}, ",", 0, "d = 1,5 cm"},
-                    CaptionCase{"TracksCoincide", [](Scene& s) { s.y1 = 0; }, ".", 0, "d = 0 cm"},
-                    CaptionCase{"Ball2AboveBall1", [](Scene& s) { s.y2 = 40; }, ".", 0, "d = 2.5 cm"},
-                    CaptionCase{"Radius21", [](Scene& s) { s.r1 = 21; }, ".", 1, "r1 = 2.1 cm"},
-                    CaptionCase{"Radius0", [](Scene& s) { s.r2 = 0; }, ".", 2, "r2 = 0 cm"}),
-    [](const testing::TestParamInfo<CaptionCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, SceneCaption,
+                         testing::Values(CaptionCase{"Distance", [](Scene&) {}, ".", 0, "d = 1.5 cm"},
+                                         CaptionCase{"Radius1", [](Scene&) {}, ".", 1, "r1 = 2 cm"},
+                                         CaptionCase{"Radius2", [](Scene&) {}, ".", 2, "r2 = 2 cm"},
+                                         CaptionCase{"LocaleSeparator", [](Scene&) {}, ",", 0, "d = 1,5 cm"},
+                                         CaptionCase{"TracksCoincide", [](Scene& s) { s.y1 = 0; }, ".", 0, "d = 0 cm"},
+                                         CaptionCase{"Ball2AboveBall1", [](Scene& s) { s.y2 = 40; }, ".", 0,
+                                                     "d = 2.5 cm"},
+                                         CaptionCase{"Radius21", [](Scene& s) { s.r1 = 21; }, ".", 1, "r1 = 2.1 cm"},
+                                         CaptionCase{"Radius0", [](Scene& s) { s.r2 = 0; }, ".", 2, "r2 = 0 cm"}),
+                         [](const testing::TestParamInfo<CaptionCase>& info) { return info.param.name; });
 
 TEST(DrawScene, SceneLabelsStandOnTheirPlaces)
 {
@@ -182,18 +179,18 @@ TEST(DrawScene, SceneLabelsStandOnTheirPlaces)
     RecordingArea area = Draw(scene);
     const float h = 17;  // the recording area's label height
     // Label1(0): centred between the tracks, its left untouched.
-    EXPECT_FLOAT_EQ(area.At(LabelGroup::Label1, 0).top, (h + 15 + 0) / 2);
-    EXPECT_FLOAT_EQ(area.At(LabelGroup::Label1, 0).left, 344);
+    EXPECT_FLOAT_EQ(area.At(LabelGroup::SceneCaption, 0).top, (h + 15 + 0) / 2);
+    EXPECT_FLOAT_EQ(area.At(LabelGroup::SceneCaption, 0).left, 344);
     // Label1(1) and (2) on the highest point of their ball, flush with its left side.
-    EXPECT_FLOAT_EQ(area.At(LabelGroup::Label1, 1).top, h + 21 + 15);
-    EXPECT_FLOAT_EQ(area.At(LabelGroup::Label1, 1).left, 40 - 21);
-    EXPECT_FLOAT_EQ(area.At(LabelGroup::Label1, 2).top, h + 20 + 0);
-    EXPECT_FLOAT_EQ(area.At(LabelGroup::Label1, 2).left, 690 - 20);
+    EXPECT_FLOAT_EQ(area.At(LabelGroup::SceneCaption, 1).top, h + 21 + 15);
+    EXPECT_FLOAT_EQ(area.At(LabelGroup::SceneCaption, 1).left, 40 - 21);
+    EXPECT_FLOAT_EQ(area.At(LabelGroup::SceneCaption, 2).top, h + 20 + 0);
+    EXPECT_FLOAT_EQ(area.At(LabelGroup::SceneCaption, 2).left, 690 - 20);
     // A radius of 21 is drawn as such.
     EXPECT_EQ(area.Picture()[2].radius, 21);
     // Visibility is not DrawScene's business.
-    EXPECT_FALSE(area.At(LabelGroup::Label4, 0).visible);
-    EXPECT_TRUE(area.At(LabelGroup::Label1, 1).visible);
+    EXPECT_FALSE(area.At(LabelGroup::AxisCaption, 0).visible);
+    EXPECT_TRUE(area.At(LabelGroup::SceneCaption, 1).visible);
 }
 
 TEST(DrawScene, NoTrackLinesOnceRunning)
@@ -275,10 +272,10 @@ TEST(DrawScene, AxisCaptionsFromTheOriginWithoutADiagram)
         scene.tx = 0.6F;
         scene.ty = 0.8F;
         RecordingArea area = Draw(scene);
-        EXPECT_NEAR(area.At(LabelGroup::Label4, 0).left, 160, kTolerance) << problemMode;
-        EXPECT_NEAR(area.At(LabelGroup::Label4, 0).top, -120, kTolerance) << problemMode;
-        EXPECT_NEAR(area.At(LabelGroup::Label4, 1).left, 120, kTolerance) << problemMode;
-        EXPECT_NEAR(area.At(LabelGroup::Label4, 1).top, 160, kTolerance) << problemMode;
+        EXPECT_NEAR(area.At(LabelGroup::AxisCaption, 0).left, 160, kTolerance) << problemMode;
+        EXPECT_NEAR(area.At(LabelGroup::AxisCaption, 0).top, -120, kTolerance) << problemMode;
+        EXPECT_NEAR(area.At(LabelGroup::AxisCaption, 1).left, 120, kTolerance) << problemMode;
+        EXPECT_NEAR(area.At(LabelGroup::AxisCaption, 1).top, 160, kTolerance) << problemMode;
     }
 }
 
@@ -301,7 +298,7 @@ TEST_P(SettingsAtExit, AreThoseAtEntry)
     EXPECT_EQ(area.settings.fillStyle, kEntrySettings.fillStyle);
     EXPECT_EQ(area.Clears(), 1);
     // The last step places Label1(2); a redraw that ended early never got there.
-    const RecordingArea::Label& last = area.At(LabelGroup::Label1, 2);
+    const RecordingArea::Label& last = area.At(LabelGroup::SceneCaption, 2);
     if (c.fails) {
         EXPECT_EQ(last.top, 0);
         EXPECT_EQ(last.caption, "");
@@ -325,61 +322,60 @@ Scene AllZero(bool problemMode, bool collided)
     return s;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, SettingsAtExit,
-    testing::Values(
-        ExitCase{"Start", [] { return StartScene(); }, false},
-        ExitCase{"Problem", [] { return ProblemScene(); }, false},
-        ExitCase{"Diagram",
-                 [] {
-                     Scene s = Collided(StartScene());
-                     s.nx = 1;
-                     s.ty = 1;
-                     s.v1n = 80;
-                     s.v1x = 30;
-                     return s;
-                 },
-                 false},
-        ExitCase{"AllZeroStudy", [] { return AllZero(false, false); }, false},
-        ExitCase{"AllZeroDiagram", [] { return AllZero(false, true); }, false},
-        ExitCase{"AllZeroProblemBeforeItsSetUp", [] { return AllZero(true, false); }, false},
-        ExitCase{"AllZeroProblemCollided", [] { return AllZero(true, true); }, false},
-        ExitCase{"ProblemSpokeBeyondSingle",  // fails while dotted
-                 [] {
-                     Scene s = ProblemScene();
-                     s.arcX = FLT_MAX;
-                     s.arcR = FLT_MAX;
-                     return s;
-                 },
-                 true},
-        ExitCase{"DiagramFailsAtWidth2",
-                 [] {
-                     Scene s = Collided(StartScene());
-                     s.hit1X = s.hit2X = FLT_MAX;
-                     s.nx = 1;
-                     s.ty = 1;
-                     return s;
-                 },
-                 true},
-        ExitCase{"DiagramFailsWhileDotted",
-                 [] {
-                     Scene s = Collided(StartScene());
-                     s.hit1X = s.hit2X = FLT_MAX;
-                     s.nx = 1;
-                     s.ty = 1;
-                     s.v1 = s.v2 = 0;
-                     s.v1n = 1e38F;
-                     return s;
-                 },
-                 true},
-        ExitCase{"VelocityArrowLostToRounding",
-                 [] {
-                     Scene s = StartScene();
-                     s.x1 = 1e30F;
-                     return s;
-                 },
-                 true}),
-    [](const testing::TestParamInfo<ExitCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Paths, SettingsAtExit,
+                         testing::Values(ExitCase{"Start", [] { return StartScene(); }, false},
+                                         ExitCase{"Problem", [] { return ProblemScene(); }, false},
+                                         ExitCase{"Diagram",
+                                                  [] {
+                                                      Scene s = Collided(StartScene());
+                                                      s.nx = 1;
+                                                      s.ty = 1;
+                                                      s.v1n = 80;
+                                                      s.v1x = 30;
+                                                      return s;
+                                                  },
+                                                  false},
+                                         ExitCase{"AllZeroStudy", [] { return AllZero(false, false); }, false},
+                                         ExitCase{"AllZeroDiagram", [] { return AllZero(false, true); }, false},
+                                         ExitCase{"AllZeroProblemBeforeItsSetUp", [] { return AllZero(true, false); },
+                                                  false},
+                                         ExitCase{"AllZeroProblemCollided", [] { return AllZero(true, true); }, false},
+                                         ExitCase{"ProblemSpokeBeyondSingle",  // fails while dotted
+                                                  [] {
+                                                      Scene s = ProblemScene();
+                                                      s.arcX = FLT_MAX;
+                                                      s.arcR = FLT_MAX;
+                                                      return s;
+                                                  },
+                                                  true},
+                                         ExitCase{"DiagramFailsAtWidth2",
+                                                  [] {
+                                                      Scene s = Collided(StartScene());
+                                                      s.hit1X = s.hit2X = FLT_MAX;
+                                                      s.nx = 1;
+                                                      s.ty = 1;
+                                                      return s;
+                                                  },
+                                                  true},
+                                         ExitCase{"DiagramFailsWhileDotted",
+                                                  [] {
+                                                      Scene s = Collided(StartScene());
+                                                      s.hit1X = s.hit2X = FLT_MAX;
+                                                      s.nx = 1;
+                                                      s.ty = 1;
+                                                      s.v1 = s.v2 = 0;
+                                                      s.v1n = 1e38F;
+                                                      return s;
+                                                  },
+                                                  true},
+                                         ExitCase{"VelocityArrowLostToRounding",
+                                                  [] {
+                                                      Scene s = StartScene();
+                                                      s.x1 = 1e30F;
+                                                      return s;
+                                                  },
+                                                  true}),
+                         [](const testing::TestParamInfo<ExitCase>& info) { return info.param.name; });
 
 // The picture as it looks: the fill colour matters to circles only.
 std::vector<Call> Image(const std::vector<Call>& picture)
@@ -393,12 +389,11 @@ std::vector<Call> Image(const std::vector<Call>& picture)
 TEST(DrawScene, DrawingTwiceGivesTheSamePictureAndLabels)
 {
     for (const Scene& scene : {StartScene(), ProblemScene()}) {
-        ScriptedToolkit kit;
         RecordingArea area;
-        DrawScene(scene, kit, area);
+        DrawScene(scene, ".", area);
         const std::vector<Call> first = Image(area.Picture());
         const auto labels = area.labels;
-        DrawScene(scene, kit, area);
+        DrawScene(scene, ".", area);
         EXPECT_EQ(area.Clears(), 2);
         EXPECT_EQ(Image(area.Picture()), first);
         for (const auto& [id, label] : labels) {

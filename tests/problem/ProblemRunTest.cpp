@@ -5,11 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "commands/ProblemModeCommand.h"
+#include "commands/ResetScene.h"
+#include "commands/RunScene.h"
 #include "doubles/RecordingArea.h"
 #include "doubles/ScriptedToolkit.h"
 #include "problem/ProblemSetup.h"
-#include "scene/ResetScene.h"
-#include "scene/RunScene.h"
 #include "scene/Scene.h"
 
 namespace {
@@ -49,7 +50,7 @@ protected:
     bool AnyResultShown()
     {
         for (int i = 0; i < 12; ++i) {
-            if (area.At(LabelGroup::Label3, i).visible) return true;
+            if (area.At(LabelGroup::ResultLine, i).visible) return true;
         }
         return false;
     }

@@ -7,10 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "commands/ProblemModeCommand.h"
+#include "commands/ResetScene.h"
 #include "doubles/RecordingArea.h"
 #include "doubles/ScriptedToolkit.h"
 #include "problem/ProblemSetup.h"
-#include "scene/ResetScene.h"
 #include "scene/Scene.h"
 
 namespace {
@@ -174,13 +175,13 @@ TEST_F(ProblemSetup, WindowPreparedEveryTime)
     kit.caption = "changed";
     kit.boxText = {"3", "5", "6", "7"};
     kit.boxEnabled = {false, true, false, true};
-    area.At(LabelGroup::Label1, 0).left = 12;
+    area.At(LabelGroup::SceneCaption, 0).left = 12;
 
     Pose(0.8F, 0.9F);
     EXPECT_EQ(kit.caption, "THE COLLISION PROBLEM");
     EXPECT_EQ(kit.boxText, (std::array<std::string, 4>{"3", "0", "2", "2"}));  // V1 keeps its text
     EXPECT_EQ(kit.boxEnabled, (std::array<bool, 4>{true, false, true, false}));
-    EXPECT_EQ(area.At(LabelGroup::Label1, 0).left, 730.0F - area.At(LabelGroup::Label1, 0).width);
+    EXPECT_EQ(area.At(LabelGroup::SceneCaption, 0).left, 730.0F - area.At(LabelGroup::SceneCaption, 0).width);
     EXPECT_EQ(scene.v1, 120.0F);
     EXPECT_NE(scene.holeX, firstHoleX);
     EXPECT_NE(scene.targetY, firstTargetY);

@@ -111,11 +111,10 @@ TEST(CollisionStep, ConservesMomentumAndKineticEnergy)
                 const double px = m1 * s.v1x + m2 * s.v2x;
                 const double py = m1 * s.v1y + m2 * s.v2y;
                 const double pScale = m1 * std::fabs(v[0]) + m2 * std::fabs(v[1]);
-                const double energy =
-                    m1 * (s.v1x * s.v1x + s.v1y * s.v1y) + m2 * (s.v2x * s.v2x + s.v2y * s.v2y);
+                const double energy = m1 * (s.v1x * s.v1x + s.v1y * s.v1y) + m2 * (s.v2x * s.v2x + s.v2y * s.v2y);
                 const double energyBefore = m1 * v[0] * v[0] + m2 * v[1] * v[1];
-                const auto where = ::testing::Message() << "m " << m1 << ":" << m2 << " impact " << impact
-                                                        << " v " << v[0] << ", " << v[1];
+                const auto where = ::testing::Message()
+                                   << "m " << m1 << ":" << m2 << " impact " << impact << " v " << v[0] << ", " << v[1];
                 EXPECT_NEAR(px, m1 * v[0] + m2 * v[1], kConservationTolerance * pScale) << where;
                 EXPECT_NEAR(py, 0, kConservationTolerance * pScale) << where;
                 EXPECT_NEAR(energy, energyBefore, kConservationTolerance * energyBefore) << where;

@@ -82,27 +82,18 @@ struct InputCase {
 TEST(NumberText, InputNumberTakesTheLongestLeadingNumber)
 {
     const InputCase cases[] = {
-        {"", true, 0},
-        {"-", true, 0},
-        {".", true, 0},
-        {"2abc", true, 2},
-        {" 2", true, 2},
-        {"2.5", true, 2.5},
-        {"-0", true, 0},
-        {"+2", true, 2},
-        {"-.5", true, -0.5},
-        {"5.", true, 5},
-        {"1e3", true, 1000},
-        {"1e", true, 1},     // an exponent counts only with digits
-        {"1e+", true, 1},
-        {"  -3.25e1x", true, -32.5},
-        {"2,5", true, 2},    // "." is the point whatever the locale
-        {"--1", true, 0},
-        {"1e39", true, 1e39},
+        {"", true, 0},       {"-", true, 0},
+        {".", true, 0},      {"2abc", true, 2},
+        {" 2", true, 2},     {"2.5", true, 2.5},
+        {"-0", true, 0},     {"+2", true, 2},
+        {"-.5", true, -0.5}, {"5.", true, 5},
+        {"1e3", true, 1000}, {"1e", true, 1},  // an exponent counts only with digits
+        {"1e+", true, 1},    {"  -3.25e1x", true, -32.5},
+        {"2,5", true, 2},  // "." is the point whatever the locale
+        {"--1", true, 0},    {"1e39", true, 1e39},
         {"1e-400", true, 0},  // below the double range: zero
         {"1e400", false, 0},  // beyond the double range: no value
-        {"inf", true, 0},
-        {"nan", true, 0},
+        {"inf", true, 0},    {"nan", true, 0},
         {"0x10", true, 0},
     };
     for (const InputCase& c : cases) {

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "scene/ResetScene.h"
+#include "commands/ResetScene.h"
 #include "scene/Scene.h"
-#include "tests/doubles/SceneFields.h"
 #include "tests/doubles/RecordingArea.h"
+#include "tests/doubles/SceneFields.h"
 #include "tests/doubles/ScriptedToolkit.h"
 
 // The main window as it stands after its load: the drawing area's extents set, the start
@@ -36,8 +36,8 @@ protected:
         ResetScene(scene, kit, area);
     }
 
-    std::string Line(int i) { return area.At(LabelGroup::Label3, i).caption; }
-    bool LineShown(int i) { return area.At(LabelGroup::Label3, i).visible; }
+    std::string Line(int i) { return area.At(LabelGroup::ResultLine, i).caption; }
+    bool LineShown(int i) { return area.At(LabelGroup::ResultLine, i).visible; }
 };
 
 // Whether every single-precision field of the record holds a finite number.

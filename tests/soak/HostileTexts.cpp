@@ -60,7 +60,18 @@ const std::array<const char*, 44> kFixed{
 // Other scripts and code points: fullwidth and Arabic-Indic digits, a right-to-left
 // override, a character outside the basic plane, a byte-order mark, a NUL.
 const std::array<std::u16string_view, 8> kUnicode{
-    u"\xFF12"sv, u"\x0663"sv, u"\x202E" u"12"sv, u"\xD83D\xDE00"sv, u"\xFEFF" u"2"sv, u"2\0" u"5"sv, u"\x00B2"sv, u"\x2212" u"2"sv,
+    u"\xFF12"sv,
+    u"\x0663"sv,
+    u"\x202E"
+    u"12"sv,
+    u"\xD83D\xDE00"sv,
+    u"\xFEFF"
+    u"2"sv,
+    u"2\0"
+    u"5"sv,
+    u"\x00B2"sv,
+    u"\x2212"
+    u"2"sv,
 };
 
 std::uint64_t Below(std::mt19937_64& random, std::uint64_t n) { return random() % n; }
@@ -70,7 +81,8 @@ QString RandomShort(std::mt19937_64& random)
     static const QString pool = QStringLiteral("0123456789.-+eE ,xXinfaN\t") + QChar(0x00E9) + QChar(0x0663);
     QString text;
     const auto length = Below(random, 40);
-    for (std::uint64_t i = 0; i < length; ++i) text += pool[static_cast<int>(Below(random, static_cast<std::uint64_t>(pool.size())))];
+    for (std::uint64_t i = 0; i < length; ++i)
+        text += pool[static_cast<int>(Below(random, static_cast<std::uint64_t>(pool.size())))];
     return text;
 }
 

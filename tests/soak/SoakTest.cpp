@@ -120,14 +120,17 @@ struct Key {
 class Soak : public QObject {
 public:
     Soak(Form1& form, const Options& options)
-        : form_(form), options_(options), random_(options.seed),
+        : form_(form),
+          options_(options),
+          random_(options.seed),
           picture_(form.findChild<QtDrawingArea*>(QStringLiteral("Picture1"))),
           run_(form.findChild<QPushButton*>(QStringLiteral("Command2"))),
           reset_(form.findChild<QPushButton*>(QStringLiteral("Command3"))),
           quit_(form.findChild<QPushButton*>(QStringLiteral("Command1"))),
           scroll_(form.findChild<QScrollBar*>(QStringLiteral("VScroll1")))
     {
-        for (int i = 0; i < 4; ++i) boxes_[static_cast<std::size_t>(i)] = form.findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i));
+        for (int i = 0; i < 4; ++i)
+            boxes_[static_cast<std::size_t>(i)] = form.findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i));
     }
 
     void Start()
@@ -148,10 +151,11 @@ public:
         if (pingsDelivered_ != pingsPosted_) Fail("posted events were lost");
         if (form_.isVisible()) Fail("the main window is still open after QUIT");
         CheckScene("at the end");
-        std::printf("soak: seed %llu: %ld actions, %ld of them during runs; %ld runs started, deepest nesting %d"
-                    " (limit %d); PASS\n",
-                    static_cast<unsigned long long>(options_.seed), done_, duringRuns_, runsStarted_, deepest_,
-                    QtToolkit::kDeepestRuns);
+        std::printf(
+            "soak: seed %llu: %ld actions, %ld of them during runs; %ld runs started, deepest nesting %d"
+            " (limit %d); PASS\n",
+            static_cast<unsigned long long>(options_.seed), done_, duringRuns_, runsStarted_, deepest_,
+            QtToolkit::kDeepestRuns);
         return 0;
     }
 
@@ -193,8 +197,9 @@ private:
                 seen = now;
                 since = std::chrono::steady_clock::now();
             } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(kStallSeconds)) {
-                std::fprintf(stderr, "soak: FAILED (seed %llu): no action for %d s after action %ld: the program"
-                                     " stopped answering\n",
+                std::fprintf(stderr,
+                             "soak: FAILED (seed %llu): no action for %d s after action %ld: the program"
+                             " stopped answering\n",
                              static_cast<unsigned long long>(options_.seed), kStallSeconds, now);
                 std::fflush(stderr);
                 std::_Exit(2);
@@ -204,8 +209,8 @@ private:
 
     [[noreturn]] void Fail(const std::string& what)
     {
-        std::fprintf(stderr, "soak: FAILED at action %ld of %ld (seed %llu): %s\nlast actions, oldest first:\n",
-                     done_, options_.actions, static_cast<unsigned long long>(options_.seed), what.c_str());
+        std::fprintf(stderr, "soak: FAILED at action %ld of %ld (seed %llu): %s\nlast actions, oldest first:\n", done_,
+                     options_.actions, static_cast<unsigned long long>(options_.seed), what.c_str());
         for (const std::string& line : history_) std::fprintf(stderr, "  %s\n", line.c_str());
         std::fflush(stderr);
         std::_Exit(1);
@@ -313,7 +318,10 @@ private:
         return {Between(-100'000'000, 100'000'000), Between(-100'000'000, 100'000'000)};
     }
 
-    Qt::KeyboardModifiers PointerModifiers() { return Chance(10) ? Qt::ShiftModifier | Qt::ControlModifier : Qt::NoModifier; }
+    Qt::KeyboardModifiers PointerModifiers()
+    {
+        return Chance(10) ? Qt::ShiftModifier | Qt::ControlModifier : Qt::NoModifier;
+    }
 
     static std::string Where(QPoint at) { return "(" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")"; }
 
@@ -401,7 +409,10 @@ private:
         const Key key = RandomKey();
         const auto how = Below(100);
         Note(index, "key " + std::to_string(key.code) + " modifiers " + std::to_string(key.modifiers.toInt()) +
-                        " in Text1(" + std::to_string(boxIndex) + ")" + (how < 85 ? "" : how < 92 ? " press" : " release"));
+                        " in Text1(" + std::to_string(boxIndex) + ")" +
+                        (how < 85   ? ""
+                         : how < 92 ? " press"
+                                    : " release"));
         if (how < 85) {
             QTest::sendKeyEvent(QTest::Click, box, key.code, key.text, key.modifiers);
         } else if (how < 92) {
@@ -447,8 +458,8 @@ private:
             Note(index, "scroll bar action " + std::to_string(action));
             scroll_->triggerAction(action);
         } else {
-            static constexpr std::array<Qt::Key, 6> kKeys{Qt::Key_Up,     Qt::Key_Down, Qt::Key_PageUp,
-                                                         Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+            static constexpr std::array<Qt::Key, 6> kKeys{Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                                          Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
             const Qt::Key key = kKeys[Below(kKeys.size())];
             Note(index, "scroll bar key " + std::to_string(key));
             QTest::keyClick(scroll_, key);

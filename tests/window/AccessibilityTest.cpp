@@ -20,8 +20,7 @@ namespace {
 QAccessibleInterface* Accessible(QObject* object)
 {
     QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
-    if (found == nullptr)
-        throw std::runtime_error("no accessible interface for " + object->objectName().toStdString());
+    if (found == nullptr) throw std::runtime_error("no accessible interface for " + object->objectName().toStdString());
     return found;
 }
 
@@ -38,10 +37,7 @@ protected:
         ShowActive(form);
     }
 
-    QAccessibleInterface* Named(const char* control) const
-    {
-        return Accessible(Control<QWidget>(form, control));
-    }
+    QAccessibleInterface* Named(const char* control) const { return Accessible(Control<QWidget>(form, control)); }
     SceneLabel* SceneLabelNamed(const QString& name) const { return Control<SceneLabel>(*picture, name); }
 
     Form1 form;

@@ -14,7 +14,7 @@ namespace {
 
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kBlack{0, 0, 0};
-const LabelId kLabel{LabelGroup::Label1, 1};
+const LabelId kLabel{LabelGroup::SceneCaption, 1};
 
 // The drawing area as the main window sets it up: 730 x 470 pixels showing x 0..730 and
 // y +235..-235, solid fill, one label 73 x 17 pixels.
@@ -121,10 +121,8 @@ struct ArcCase {
 TEST_F(DrawingAreaTest, ArcsRunCounterClockwiseWithYUp)
 {
     const ArcCase cases[] = {
-        {"upper right quarter", 0, kPi / 2, 45, -45},
-        {"lower right quarter", 3 * kPi / 2, 2 * kPi, -45, 45},
-        {"across angle zero", 3 * kPi / 2, 0.5, 15, 45},
-        {"start below zero", -0.2, 0, -6, 6},
+        {"upper right quarter", 0, kPi / 2, 45, -45},    {"lower right quarter", 3 * kPi / 2, 2 * kPi, -45, 45},
+        {"across angle zero", 3 * kPi / 2, 0.5, 15, 45}, {"start below zero", -0.2, 0, -6, 6},
         {"upper left quarter", kPi / 2, kPi, 135, 45},
     };
     constexpr double r = 150;
@@ -191,7 +189,7 @@ TEST_F(DrawingAreaTest, LabelsArePlacedInSceneUnits)
 
 TEST_F(DrawingAreaTest, UnknownLabelIsLeftAlone)
 {
-    const LabelId unknown{LabelGroup::Label3, 40};
+    const LabelId unknown{LabelGroup::ResultLine, 40};
     area.MoveLabel(unknown, 1, 1);
     area.SetLabelCaption(unknown, "x");
     area.ShowLabel(unknown, true);

@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "commands/Toolkit.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/Form1.h"
 #include "window/Form2.h"
-#include "window/Toolkit.h"
 
 // QUIT and closing the main window end the whole program. These tests run the program's
 // event loop in a child process, as main() does, and look at how the process ends.

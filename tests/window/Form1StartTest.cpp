@@ -203,8 +203,8 @@ TEST_F(Form1Start, ScrollBarHasTheFocusAndTabGoesThroughTheControlsInOrder)
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "VScroll1");
 
-    const char* order[] = {"Command1", "Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)",
-                           "Command2", "Command3", "VScroll1"};
+    const char* order[] = {"Command1", "Text1(0)", "Text1(1)", "Text1(2)",
+                           "Text1(3)", "Command2", "Command3", "VScroll1"};
     for (const char* expected : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), nullptr);

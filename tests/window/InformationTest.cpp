@@ -47,10 +47,7 @@ protected:
     Form1 form;
 };
 
-TEST_F(Information, NoWindowUntilTheFirstCommand)
-{
-    EXPECT_TRUE(Windows().isEmpty());
-}
+TEST_F(Information, NoWindowUntilTheFirstCommand) { EXPECT_TRUE(Windows().isEmpty()); }
 
 TEST_F(Information, StudyInformationOpensTheWindowBesideTheMainWindow)
 {

@@ -5,11 +5,11 @@
 #include <QTest>
 #include <vector>
 
+#include "commands/Toolkit.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/Form1.h"
 #include "window/InputBox.h"
 #include "window/KeyCode.h"
-#include "window/Toolkit.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ TEST(KeyRelease, DisabledBoxTakesNoTyping)
     ShowActive(form);
     auto* box = Control<InputBox>(form, "Text1(1)");
     QSignalSpy releases(box, &InputBox::KeyReleased);
-    form.Kit().EnableBox(1, false);
+    form.Kit().EnableBox(Box::V2, false);
     QTest::keyClick(box, Qt::Key_5, Qt::KeypadModifier);
     EXPECT_EQ(box->text(), "-2");
     EXPECT_EQ(releases.size(), 0);

@@ -35,8 +35,7 @@ protected:
     // A key typed where the keyboard focus is (or into the open menu), as the user types it.
     static void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QWidget* target =
-            QApplication::activePopupWidget() != nullptr ? QApplication::activePopupWidget() : Focus();
+        QWidget* target = QApplication::activePopupWidget() != nullptr ? QApplication::activePopupWidget() : Focus();
         ASSERT_NE(target, nullptr);
         QTest::keyClick(target, key, modifiers);
     }
@@ -127,9 +126,8 @@ struct ScrollKeyCase {
 TEST_F(Keyboard, ScrollBarKeysStepTheImpactParameter)
 {
     const ScrollKeyCase cases[] = {
-        {"Down", Qt::Key_Down, 851, 14.9f},       {"Up", Qt::Key_Up, 849, 15.1f},
-        {"Page Down", Qt::Key_PageDown, 860, 14}, {"Page Up", Qt::Key_PageUp, 840, 16},
-        {"Home", Qt::Key_Home, 0, 100},           {"End", Qt::Key_End, 1000, 0},
+        {"Down", Qt::Key_Down, 851, 14.9f},   {"Up", Qt::Key_Up, 849, 15.1f}, {"Page Down", Qt::Key_PageDown, 860, 14},
+        {"Page Up", Qt::Key_PageUp, 840, 16}, {"Home", Qt::Key_Home, 0, 100}, {"End", Qt::Key_End, 1000, 0},
     };
     auto* bar = Control<QScrollBar>(form, "VScroll1");
     auto* distance = Control<SceneLabel>(*Control<QtDrawingArea>(form, "Picture1"), "Label1(0)");

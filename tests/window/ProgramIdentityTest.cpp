@@ -18,8 +18,7 @@ namespace {
 
 QString IconFile(int size)
 {
-    return QStringLiteral(PACKAGING_DIR "/icons/%1x%1/io.github.elasticcollision.ElasticCollision.png")
-        .arg(size);
+    return QStringLiteral(PACKAGING_DIR "/icons/%1x%1/io.github.elasticcollision.ElasticCollision.png").arg(size);
 }
 
 // Compared premultiplied, as a pixmap keeps them.
@@ -45,8 +44,7 @@ TEST(ProgramIdentity, NamesVersionAndLauncherEntry)
 // in every size that the package installs.
 TEST(ProgramIdentity, BuiltInIconIsTheLauncherEntrysInEverySize)
 {
-    if (!QIcon::fromTheme(kProgramId).isNull())
-        GTEST_SKIP() << "the icon theme has the installed program's icon";
+    if (!QIcon::fromTheme(kProgramId).isNull()) GTEST_SKIP() << "the icon theme has the installed program's icon";
     const QIcon icon = ProgramIcon();
     ASSERT_FALSE(icon.isNull());
     for (int size : {16, 32, 48, 64, 128, 256}) {

@@ -6,9 +6,9 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "commands/Toolkit.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/Form1.h"
-#include "window/Toolkit.h"
 
 namespace {
 
@@ -20,20 +20,20 @@ protected:
 
 TEST_F(ToolkitTest, BoxesReadAndWriteUtf8)
 {
-    EXPECT_EQ(kit.BoxText(0), "2");
-    EXPECT_EQ(kit.BoxText(1), "-2");
-    kit.SetBoxText(2, "2,5 µg é");
+    EXPECT_EQ(kit.BoxText(Box::V1), "2");
+    EXPECT_EQ(kit.BoxText(Box::V2), "-2");
+    kit.SetBoxText(Box::M1, "2,5 µg é");
     EXPECT_EQ(Control<QLineEdit>(form, "Text1(2)")->text(), QStringLiteral("2,5 µg é"));
-    EXPECT_EQ(kit.BoxText(2), "2,5 µg é");
+    EXPECT_EQ(kit.BoxText(Box::M1), "2,5 µg é");
     Control<QLineEdit>(form, "Text1(3)")->setText(QStringLiteral("0.5kg"));
-    EXPECT_EQ(kit.BoxText(3), "0.5kg");
+    EXPECT_EQ(kit.BoxText(Box::M2), "0.5kg");
 }
 
 TEST_F(ToolkitTest, BoxesAndButtonsAreEnabledAndDisabled)
 {
-    kit.EnableBox(3, false);
+    kit.EnableBox(Box::M2, false);
     EXPECT_FALSE(Control<QLineEdit>(form, "Text1(3)")->isEnabled());
-    kit.EnableBox(3, true);
+    kit.EnableBox(Box::M2, true);
     EXPECT_TRUE(Control<QLineEdit>(form, "Text1(3)")->isEnabled());
 
     const std::pair<Button, const char*> buttons[] = {
@@ -56,14 +56,20 @@ TEST_F(ToolkitTest, DisabledButtonDeliversNoClick)
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(ToolkitTest, IndexesOutsideTheBoxesChangeNothing)
+// A value of Box that names none of the four boxes (made by a cast) changes nothing.
+TEST_F(ToolkitTest, BoxValuesOutsideTheFourChangeNothing)
 {
-    kit.SetBoxText(4, "9");
-    kit.SetBoxText(-1, "9");
-    kit.EnableBox(7, false);
-    EXPECT_EQ(kit.BoxText(4), "");
-    EXPECT_EQ(kit.BoxText(-1), "");
-    for (int i = 0; i < 4; ++i) EXPECT_NE(kit.BoxText(i), "9");
+    const Box beyond = static_cast<Box>(4);
+    const Box below = static_cast<Box>(-1);
+    kit.SetBoxText(beyond, "9");
+    kit.SetBoxText(below, "9");
+    kit.EnableBox(static_cast<Box>(7), false);
+    EXPECT_EQ(kit.BoxText(beyond), "");
+    EXPECT_EQ(kit.BoxText(below), "");
+    for (Box box : kBoxes) {
+        EXPECT_NE(kit.BoxText(box), "9");
+        EXPECT_TRUE(Control<QLineEdit>(form, QStringLiteral("Text1(%1)").arg(BoxIndex(box)))->isEnabled());
+    }
 }
 
 TEST_F(ToolkitTest, FocusMovesToTheButtonNamed)

@@ -31,7 +31,10 @@ protected:
     SceneLabel* SceneLabelNamed(const char* name) const { return Control<SceneLabel>(*picture, name); }
     QString Caption(const char* label) const { return SceneLabelNamed(label)->text(); }
     // a number as the program writes it, with the locale's decimal separator
-    static QString Number(const char* plain) { return QString::fromLatin1(plain).replace('.', QLocale::system().decimalPoint()); }
+    static QString Number(const char* plain)
+    {
+        return QString::fromLatin1(plain).replace('.', QLocale::system().decimalPoint());
+    }
     QColor ColourAt(double x, double y) const
     {
         const QPoint pixel = picture->SceneToWidget(x, y).toPoint() * picture->Image().devicePixelRatio();

@@ -1,27 +1,18 @@
-#include "scene/Commands.h"
+#include "commands/Commands.h"
 
 #include <cmath>
 
+#include "commands/ResetScene.h"
+#include "commands/Toolkit.h"
 #include "drawing/DrawArrow.h"
 #include "drawing/DrawScene.h"
 #include "drawing/DrawingArea.h"
+#include "drawing/Palette.h"
 #include "scene/Failure.h"
 #include "scene/NumberText.h"
-#include "scene/ResetScene.h"
 #include "scene/Scene.h"
-#include "window/Toolkit.h"
 
 namespace {
-
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
-
-// The digit keys 0 to 9 of the numeric keypad.
-constexpr int kKeypadFirst = 96;
-constexpr int kKeypadLast = 105;
-
-constexpr Rgb kBall1KeyArrow{0, 0, 255};
-constexpr Rgb kBall2KeyArrow{255, 0, 255};
 
 // Distance of the pointer from a ball's centre, in double precision.
 double PointerDistance(float x, float y, float centreX, float centreY)
@@ -53,12 +44,12 @@ bool ApplyPressRule(Scene& scene, int button, double d1, double d2)
     return true;
 }
 
-// The new speed of the box Text1(index): 40 times its input number. Beyond the
+// The new speed of the box V1 or V2: 40 times its input number. Beyond the
 // single-precision range the speed stays as it was.
-void TakeSpeed(Scene& scene, const Toolkit& kit, int index)
+void TakeSpeed(Scene& scene, const Toolkit& kit, Box box)
 {
-    if (index == 0) Store(scene.v1, InputNumber(kit.BoxText(0)) * Num(40));
-    if (index == 1) Store(scene.v2, InputNumber(kit.BoxText(1)) * Num(40));
+    if (box == Box::V1) Store(scene.v1, InputNumber(kit.BoxText(Box::V1)) * Num(40));
+    if (box == Box::V2) Store(scene.v2, InputNumber(kit.BoxText(Box::V2)) * Num(40));
 }
 
 // Both velocity arrows along the tracks, drawn over the scene. An arrow that cannot be
@@ -66,8 +57,8 @@ void TakeSpeed(Scene& scene, const Toolkit& kit, int index)
 void DrawSpeedArrows(const Scene& scene, DrawingArea& area)
 {
     try {
-        DrawArrow(area, scene.x1, scene.y1, scene.v1, static_cast<double>(scene.x1) + 10, scene.y1, kBall1KeyArrow);
-        DrawArrow(area, scene.x2, scene.y2, scene.v2, static_cast<double>(scene.x2) + 10, scene.y2, kBall2KeyArrow);
+        DrawArrow(area, scene.x1, scene.y1, scene.v1, static_cast<double>(scene.x1) + 10, scene.y1, kBall1KeypadArrow);
+        DrawArrow(area, scene.x2, scene.y2, scene.v2, static_cast<double>(scene.x2) + 10, scene.y2, kBall2KeypadArrow);
     } catch (const DrawFailed&) {
         // the picture keeps what was drawn so far
     }
@@ -85,8 +76,8 @@ void StudyModeCommand(Scene& scene, Toolkit& kit, DrawingArea& area)
 {
     scene.problemMode = false;
     kit.SetCaption("ELASTIC COLLISION");
-    for (int i = 1; i <= 3; ++i) kit.EnableBox(i, true);
-    area.SetLabelLeft({LabelGroup::Label1, 0}, static_cast<float>(scene.xMax / 2.0));
+    for (Box box : {Box::V2, Box::M1, Box::M2}) kit.EnableBox(box, true);
+    area.SetLabelLeft({LabelGroup::SceneCaption, 0}, static_cast<float>(scene.xMax / 2.0));
     ResetScene(scene, kit, area);
 }
 
@@ -97,27 +88,27 @@ void PointerPress(Scene& scene, Toolkit& kit, DrawingArea& area, int button, flo
     const double d2 = PointerDistance(x, y, scene.x2, scene.y2);
     scene.drag1 = false;
     scene.drag2 = false;
-    if (ApplyPressRule(scene, button, d1, d2)) DrawScene(scene, kit, area);
+    if (ApplyPressRule(scene, button, d1, d2)) DrawScene(scene, kit.DecimalSeparator(), area);
 }
 
 void PointerRelease(Scene& scene, Toolkit& kit, DrawingArea& area, float x)
 {
     if (scene.drag1) {
         Store(scene.x1, Num(x));
-        DrawScene(scene, kit, area);
+        DrawScene(scene, kit.DecimalSeparator(), area);
     } else if (scene.drag2) {
         Store(scene.x2, Num(x));
-        DrawScene(scene, kit, area);
+        DrawScene(scene, kit.DecimalSeparator(), area);
     }
     scene.drag1 = false;
     scene.drag2 = false;
 }
 
-void KeyboardRule(Scene& scene, Toolkit& kit, DrawingArea& area, int index, int keyCode)
+void KeyboardRule(Scene& scene, Toolkit& kit, DrawingArea& area, Box box, int keyCode)
 {
-    if (keyCode < kKeypadFirst || keyCode > kKeypadLast) return;
-    TakeSpeed(scene, kit, index);
-    DrawScene(scene, kit, area);
+    if (keyCode < kKeypadZeroCode || keyCode > kKeypadNineCode) return;
+    TakeSpeed(scene, kit, box);
+    DrawScene(scene, kit.DecimalSeparator(), area);
     DrawSpeedArrows(scene, area);
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "scene/ResetScene.h"
+#include "commands/ResetScene.h"
 #include "tests/scene/SceneFixture.h"
 
 namespace {
@@ -24,10 +24,10 @@ TEST_F(ResetSceneTest, StartState)
     EXPECT_EQ(scene.impact, 15);
     EXPECT_FALSE(scene.collided);
     EXPECT_FALSE(scene.running);
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(area.At(LabelGroup::Label1, i).visible) << i;
-    for (int i = 0; i < 12; ++i) EXPECT_FALSE(area.At(LabelGroup::Label3, i).visible) << i;
-    EXPECT_FALSE(area.At(LabelGroup::Label4, 0).visible);
-    EXPECT_FALSE(area.At(LabelGroup::Label4, 1).visible);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(area.At(LabelGroup::SceneCaption, i).visible) << i;
+    for (int i = 0; i < 12; ++i) EXPECT_FALSE(area.At(LabelGroup::ResultLine, i).visible) << i;
+    EXPECT_FALSE(area.At(LabelGroup::AxisCaption, 0).visible);
+    EXPECT_FALSE(area.At(LabelGroup::AxisCaption, 1).visible);
     EXPECT_EQ(area.Clears(), 1);  // ends with a redraw
 }
 
@@ -65,19 +65,10 @@ TEST_F(ResetSceneTest, SpeedFromTheBoxText)
         std::string text;
         float v1;
     } cases[] = {
-        {"", 0},
-        {"-", 0},
-        {".", 0},
-        {"2abc", 80},
-        {" 2", 80},
-        {"2.5", 100},
-        {"-0", 0},
-        {"1e3", 40000},
+        {"", 0},        {"-", 0},     {".", 0},    {"2abc", 80},
+        {" 2", 80},     {"2.5", 100}, {"-0", 0},   {"1e3", 40000},
         {"1e39", kept},  // 4e40 does not fit single precision
-        {"inf", 0},
-        {"nan", 0},
-        {"0x10", 0},
-        {std::string(1 << 20, '9'), kept},  // beyond even the double range
+        {"inf", 0},     {"nan", 0},   {"0x10", 0}, {std::string(1 << 20, '9'), kept},  // beyond even the double range
     };
     for (const auto& c : cases) {
         scene.v1 = kept;

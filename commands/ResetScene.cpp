@@ -1,11 +1,11 @@
-#include "scene/ResetScene.h"
+#include "commands/ResetScene.h"
 
+#include "commands/Toolkit.h"
 #include "drawing/DrawScene.h"
 #include "drawing/DrawingArea.h"
 #include "scene/Failure.h"
 #include "scene/NumberText.h"
 #include "scene/Scene.h"
-#include "window/Toolkit.h"
 
 namespace {
 
@@ -35,10 +35,10 @@ void PlaceBalls(Scene& scene)
 // A speed or mass beyond the single-precision range leaves its field as it was.
 void ReadInputs(Scene& scene, const Toolkit& kit)
 {
-    Store(scene.v1, InputNumber(kit.BoxText(0)) * Num(40));
-    Store(scene.v2, InputNumber(kit.BoxText(1)) * Num(40));
-    Store(scene.m1, InputNumber(kit.BoxText(2)));
-    Store(scene.m2, InputNumber(kit.BoxText(3)));
+    Store(scene.v1, InputNumber(kit.BoxText(Box::V1)) * Num(40));
+    Store(scene.v2, InputNumber(kit.BoxText(Box::V2)) * Num(40));
+    Store(scene.m1, InputNumber(kit.BoxText(Box::M1)));
+    Store(scene.m2, InputNumber(kit.BoxText(Box::M2)));
 }
 
 void PutOnTracks(Scene& scene, std::int16_t maximum, std::int16_t value)
@@ -53,19 +53,18 @@ void PutOnTracks(Scene& scene, std::int16_t maximum, std::int16_t value)
 void ResetScene(Scene& scene, Toolkit& kit, DrawingArea& area)
 {
     scene.running = false;
-    area.ShowLabel({LabelGroup::Label4, 0}, false);
-    area.ShowLabel({LabelGroup::Label4, 1}, false);
+    for (int i = 0; i < kAxisCaptionCount; ++i) area.ShowLabel({LabelGroup::AxisCaption, i}, false);
     scene.collided = false;
-    for (int i = 0; i < 12; ++i) area.ShowLabel({LabelGroup::Label3, i}, false);
+    for (int i = 0; i < kResultLineCount; ++i) area.ShowLabel({LabelGroup::ResultLine, i}, false);
     PlaceBalls(scene);
     ReadInputs(scene, kit);
     PutOnTracks(scene, kit.ScrollMax(), kit.ScrollValue());
-    for (int i = 0; i < 5; ++i) area.ShowLabel({LabelGroup::Label1, i}, true);
-    DrawScene(scene, kit, area);
+    for (int i = 0; i < kSceneCaptionCount; ++i) area.ShowLabel({LabelGroup::SceneCaption, i}, true);
+    DrawScene(scene, kit.DecimalSeparator(), area);
 }
 
 void SetImpact(Scene& scene, Toolkit& kit, DrawingArea& area, std::int16_t maximum, std::int16_t value)
 {
     PutOnTracks(scene, maximum, value);
-    DrawScene(scene, kit, area);
+    DrawScene(scene, kit.DecimalSeparator(), area);
 }

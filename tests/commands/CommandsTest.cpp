@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
+#include "commands/Commands.h"
+#include "commands/ResetScene.h"
 #include "doubles/RecordingArea.h"
 #include "doubles/ScriptedToolkit.h"
-#include "scene/Commands.h"
-#include "scene/ResetScene.h"
 #include "scene/Scene.h"
 
 namespace {
@@ -51,14 +51,14 @@ TEST_F(Commands, StudyModeFromProblemMode)
     kit.boxText = {"3", "0", "5", "2"};
     kit.boxEnabled = {true, false, true, false};
     kit.buttonEnabled[Button::Run] = false;
-    area.At(LabelGroup::Label1, 0).left = 657;
+    area.At(LabelGroup::SceneCaption, 0).left = 657;
 
     StudyModeCommand(scene, kit, area);
     EXPECT_FALSE(scene.problemMode);
     EXPECT_EQ(kit.caption, "ELASTIC COLLISION");
     EXPECT_EQ(kit.boxEnabled, (std::array<bool, 4>{true, true, true, true}));
     EXPECT_EQ(kit.boxText, (std::array<std::string, 4>{"3", "0", "5", "2"}));  // texts left alone
-    EXPECT_EQ(area.At(LabelGroup::Label1, 0).left, 365.0F);
+    EXPECT_EQ(area.At(LabelGroup::SceneCaption, 0).left, 365.0F);
     EXPECT_FALSE(kit.buttonEnabled[Button::Run]);  // only RESET enables RUN
     // reset for study mode with the boxes as they are
     EXPECT_EQ(scene.x2, 690.0F);
@@ -99,18 +99,17 @@ TEST_P(PointerPressRules, FirstMatchingRuleOnly)
     EXPECT_EQ(scene.x2, 690.0F);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, PointerPressRules,
-    ::testing::Values(Press{"LeftInsideBall1", 1, 50, 20, 21, 20, true, false, true},
-                      Press{"LeftInsideBall2", 1, 700, -10, 20, 21, false, true, true},
-                      Press{"RightInsideBall1", 2, 40, 15, 19, 20, false, false, true},
-                      Press{"RightInsideBall2", 2, 690, 19.9F, 20, 19, false, false, true},
-                      Press{"LeftOnRimOfBall1", 1, 60, 15, 20, 20, false, false, false},
-                      Press{"RightOnRimOfBall2", 2, 690, -20, 20, 20, false, false, false},
-                      Press{"LeftOutside", 1, 365, 0, 20, 20, false, false, false},
-                      Press{"MiddleInsideBall1", 3, 40, 15, 20, 20, false, false, false},
-                      Press{"NoButton", 0, 690, 0, 20, 20, false, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Presses, PointerPressRules,
+                         ::testing::Values(Press{"LeftInsideBall1", 1, 50, 20, 21, 20, true, false, true},
+                                           Press{"LeftInsideBall2", 1, 700, -10, 20, 21, false, true, true},
+                                           Press{"RightInsideBall1", 2, 40, 15, 19, 20, false, false, true},
+                                           Press{"RightInsideBall2", 2, 690, 19.9F, 20, 19, false, false, true},
+                                           Press{"LeftOnRimOfBall1", 1, 60, 15, 20, 20, false, false, false},
+                                           Press{"RightOnRimOfBall2", 2, 690, -20, 20, 20, false, false, false},
+                                           Press{"LeftOutside", 1, 365, 0, 20, 20, false, false, false},
+                                           Press{"MiddleInsideBall1", 3, 40, 15, 20, 20, false, false, false},
+                                           Press{"NoButton", 0, 690, 0, 20, 20, false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Commands, OverlappingBallsActOnBallOne)
 {
@@ -198,10 +197,10 @@ class KeypadCodes : public Commands, public ::testing::WithParamInterface<Key> {
 TEST_P(KeypadCodes, OnlyKeypadDigitsTakeTheSpeed)
 {
     kit.boxText = {"3", "-1", "2", "2"};
-    for (int index : {0, 1}) {
+    for (Box box : {Box::V1, Box::V2}) {
         const int clearsBefore = area.Clears();
-        KeyboardRule(scene, kit, area, index, GetParam().code);
-        EXPECT_EQ(area.Clears() - clearsBefore, GetParam().acts ? 1 : 0) << index;
+        KeyboardRule(scene, kit, area, box, GetParam().code);
+        EXPECT_EQ(area.Clears() - clearsBefore, GetParam().acts ? 1 : 0) << BoxIndex(box);
     }
     EXPECT_EQ(scene.v1, GetParam().acts ? 120.0F : 80.0F);
     EXPECT_EQ(scene.v2, GetParam().acts ? -40.0F : -80.0F);
@@ -225,7 +224,7 @@ TEST_F(Commands, KeypadTwoPointFiveInAnEmptiedBox)
     ASSERT_EQ(scene.v1, 0.0F);
     for (const Step& step : {Step{"2", 98, 80}, Step{"2.", 110, 80}, Step{"2.5", 101, 100}}) {
         kit.boxText[0] = step.text;
-        KeyboardRule(scene, kit, area, 0, step.code);
+        KeyboardRule(scene, kit, area, Box::V1, step.code);
         EXPECT_EQ(scene.v1, step.wantV1) << step.text;
     }
 }
@@ -233,9 +232,9 @@ TEST_F(Commands, KeypadTwoPointFiveInAnEmptiedBox)
 TEST_F(Commands, KeypadInAMassBoxOnlyRedraws)
 {
     kit.boxText = {"5", "5", "7", "9"};
-    for (int index : {2, 3}) {
+    for (Box box : {Box::M1, Box::M2}) {
         const int clearsBefore = area.Clears();
-        KeyboardRule(scene, kit, area, index, 103);
+        KeyboardRule(scene, kit, area, box, 103);
         EXPECT_EQ(area.Clears() - clearsBefore, 1);
     }
     EXPECT_EQ(scene.v1, 80.0F);
@@ -247,10 +246,10 @@ TEST_F(Commands, KeypadInAMassBoxOnlyRedraws)
 TEST_F(Commands, SpeedBeyondSinglePrecisionKeepsTheField)
 {
     kit.boxText[0] = "1e37";  // times 40 does not fit
-    KeyboardRule(scene, kit, area, 0, 97);
+    KeyboardRule(scene, kit, area, Box::V1, 97);
     EXPECT_EQ(scene.v1, 80.0F);
     kit.boxText[0] = "1e36";
-    KeyboardRule(scene, kit, area, 0, 97);
+    KeyboardRule(scene, kit, area, Box::V1, 97);
     EXPECT_EQ(scene.v1, 4e37F);
 }
 
@@ -260,7 +259,7 @@ TEST_F(Commands, KeypadWithUndrawableArrowsEndsQuietly)
     scene.x1 = 3e38F;
     scene.x2 = -3e38F;
     kit.boxText[1] = "8e36";
-    EXPECT_NO_THROW(KeyboardRule(scene, kit, area, 1, 104));
+    EXPECT_NO_THROW(KeyboardRule(scene, kit, area, Box::V2, 104));
     EXPECT_EQ(scene.v2, 3.2e38F);
 }
 
@@ -269,12 +268,12 @@ TEST_F(Commands, KeypadWithUndrawableArrowsEndsQuietly)
 TEST_F(Commands, KeypadDrawsBothArrowsOverTheScene)
 {
     kit.boxText[0] = "1";
-    KeyboardRule(scene, kit, area, 0, 97);
+    KeyboardRule(scene, kit, area, Box::V1, 97);
     const auto picture = area.Picture();
     auto shaft = [&](float x0, float y0, float x1, Rgb colour) {
         return std::find_if(picture.begin(), picture.end(), [&](const RecordingArea::Call& c) {
-                   return c.kind == RecordingArea::Kind::Line && c.x1 == x0 && c.y1 == y0 && c.x2 == x1 &&
-                          c.y2 == y0 && c.colour == colour;
+                   return c.kind == RecordingArea::Kind::Line && c.x1 == x0 && c.y1 == y0 && c.x2 == x1 && c.y2 == y0 &&
+                          c.colour == colour;
                }) != picture.end();
     };
     EXPECT_TRUE(shaft(40, 15, 80, Rgb{0, 0, 255}));

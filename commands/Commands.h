@@ -1,7 +1,8 @@
 #pragma once
 
+#include "commands/Toolkit.h"
+
 struct Scene;
-class Toolkit;
 class DrawingArea;
 
 // The commands and input handlers of the main window that act on the scene. The window
@@ -13,15 +14,15 @@ void ResetCommand(Scene& scene, Toolkit& kit, DrawingArea& area);
 // "Studying the Collosion": back to study mode.
 void StudyModeCommand(Scene& scene, Toolkit& kit, DrawingArea& area);
 
-// A pointer button pressed on the drawing area: button 1 left, 2 right (any other matches
-// nothing); x and y in scene units.
+// A pointer button pressed on the drawing area: kLeftButton or kRightButton (any other
+// matches nothing); x and y in scene units.
 void PointerPress(Scene& scene, Toolkit& kit, DrawingArea& area, int button, float x, float y);
 
 // A pointer button released on the drawing area, at x in scene units.
 void PointerRelease(Scene& scene, Toolkit& kit, DrawingArea& area, float x);
 
-// A key released in input box Text1(index); the keypad digits 0 to 9 are the codes 96 to 105.
-void KeyboardRule(Scene& scene, Toolkit& kit, DrawingArea& area, int index, int keyCode);
+// A key released in an input box; the keypad digits 0 to 9 are the codes 96 to 105.
+void KeyboardRule(Scene& scene, Toolkit& kit, DrawingArea& area, Box box, int keyCode);
 
 // The scroll bar's value changed.
 void ScrollChange(Scene& scene, Toolkit& kit, DrawingArea& area);

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "commands/ResultsReport.h"
+#include "commands/RunScene.h"
 #include "scene/Report.h"
-#include "scene/RunScene.h"
 #include "tests/scene/SceneFixture.h"
 
 namespace {
@@ -59,8 +60,8 @@ TEST_F(ReportTest, WorkedValuesImpact15)
     EXPECT_EQ(scene.v2nAfter, 1.85F);
     EXPECT_NEAR(scene.v1, 1.99625, 1e-5);
     EXPECT_NEAR(scene.v2, 1.99625, 1e-5);
-    EXPECT_TRUE(area.At(LabelGroup::Label4, 0).visible);
-    EXPECT_TRUE(area.At(LabelGroup::Label4, 1).visible);
+    EXPECT_TRUE(area.At(LabelGroup::AxisCaption, 0).visible);
+    EXPECT_TRUE(area.At(LabelGroup::AxisCaption, 1).visible);
 }
 
 TEST_F(ReportTest, WorkedValuesHeadOn)
@@ -116,11 +117,11 @@ TEST_F(ReportTest, LocaleSeparator)
 TEST_F(ReportTest, LinesRunDownFromTheTopEdge)
 {
     RunScene(scene, kit, area);
-    const float height = area.LabelHeight({LabelGroup::Label3, 0});
+    const float height = area.LabelHeight({LabelGroup::ResultLine, 0});
     const int rows[] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 12, 13};
     for (int i = 0; i < 12; ++i) {
-        EXPECT_FLOAT_EQ(area.At(LabelGroup::Label3, i).top, 235 - rows[i] * height) << i;
-        EXPECT_EQ(area.At(LabelGroup::Label3, i).left, 5) << i;
+        EXPECT_FLOAT_EQ(area.At(LabelGroup::ResultLine, i).top, 235 - rows[i] * height) << i;
+        EXPECT_EQ(area.At(LabelGroup::ResultLine, i).left, 5) << i;
     }
 }
 
@@ -131,9 +132,9 @@ public:
 
     static std::string Name(LabelId id)
     {
-        const char* group = id.group == LabelGroup::Label1   ? "L1"
-                            : id.group == LabelGroup::Label3 ? "L3"
-                                                             : "L4";
+        const char* group = id.group == LabelGroup::SceneCaption ? "L1"
+                            : id.group == LabelGroup::ResultLine ? "L3"
+                                                                 : "L4";
         return std::string(group) + "(" + std::to_string(id.index) + ")";
     }
     void SetLabelTop(LabelId id, float top) override

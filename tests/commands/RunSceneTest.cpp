@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "scene/RunScene.h"
+#include "commands/RunScene.h"
 #include "tests/scene/SceneFixture.h"
 
 namespace {
@@ -28,7 +28,7 @@ TEST_F(RunSceneTest, SetUp)
         EXPECT_EQ(scene.v2x, -80);
         EXPECT_EQ(scene.v2y, 0);
         EXPECT_EQ(scene.dt, 0.01F);
-        for (int i = 0; i < 5; ++i) EXPECT_FALSE(area.At(LabelGroup::Label1, i).visible) << i;
+        for (int i = 0; i < 5; ++i) EXPECT_FALSE(area.At(LabelGroup::SceneCaption, i).visible) << i;
         kit.ending = true;
     };
     RunScene(scene, kit, area);

@@ -1,14 +1,14 @@
-#include "scene/RunScene.h"
+#include "commands/RunScene.h"
 
+#include "commands/ResultsReport.h"
+#include "commands/Toolkit.h"
 #include "drawing/DrawScene.h"
 #include "drawing/DrawingArea.h"
 #include "problem/ProblemRules.h"
 #include "scene/CollisionStep.h"
 #include "scene/Failure.h"
 #include "scene/NumberText.h"
-#include "scene/Report.h"
 #include "scene/Scene.h"
-#include "window/Toolkit.h"
 
 namespace {
 
@@ -23,9 +23,9 @@ void SetUpRun(Scene& scene, Toolkit& kit, DrawingArea& area, bool& passThrough)
     scene.running = true;
     // The masses are read afresh; the speeds are taken as the scene holds them. A mass
     // beyond the single-precision range leaves its field as it was.
-    Store(scene.m1, InputNumber(kit.BoxText(2)));
-    Store(scene.m2, InputNumber(kit.BoxText(3)));
-    for (int i = 0; i < 5; ++i) area.ShowLabel({LabelGroup::Label1, i}, false);
+    Store(scene.m1, InputNumber(kit.BoxText(Box::M1)));
+    Store(scene.m2, InputNumber(kit.BoxText(Box::M2)));
+    for (int i = 0; i < kSceneCaptionCount; ++i) area.ShowLabel({LabelGroup::SceneCaption, i}, false);
     scene.v1x = scene.v1;
     scene.v1y = 0;
     scene.v2x = scene.v2;
@@ -83,7 +83,7 @@ void RunScene(Scene& scene, Toolkit& kit, DrawingArea& area)
             TargetBounce(scene, lastT);
             if (WallStop(scene, passThrough)) return;
         }
-        DrawScene(scene, kit, area);
+        DrawScene(scene, kit.DecimalSeparator(), area);
     }
     if (scene.problemMode) return;
     ResultsReport(scene, kit, area);
