@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "scene/ResetScene.h"
-#include "scene/RunScene.h"
+#include "commands/ResetScene.h"
+#include "commands/RunScene.h"
 #include "tests/scene/SceneFixture.h"
 
 namespace {
@@ -28,7 +28,7 @@ void PrintTo(const ReportCase& reportCase, std::ostream* os) { *os << reportCase
 // Worked out by report_cases.py beside this file, from the rules and not from our code; the
 // file says for each case what it shows and which faulty report it tells apart.
 const ReportCase kReportCases[] = {
-#include "tests/scene/ReportCases.inc"
+#include "tests/commands/ReportCases.inc"
 };
 
 class ReportCasesTest : public SceneTest, public ::testing::WithParamInterface<ReportCase> {};
@@ -49,8 +49,6 @@ TEST_P(ReportCasesTest, WholeRunEndsWithTheseLines)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReportCasesTest, ::testing::ValuesIn(kReportCases),
-                         [](const ::testing::TestParamInfo<ReportCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
