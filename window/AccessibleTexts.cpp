@@ -69,7 +69,7 @@ QAccessibleInterface* OwnWidgetInterface(const QString& className, QObject* obje
 
 }  // namespace
 
-void DescribeControls(const AccessibleControls& controls)
+void DescribeControls(const MainControls& controls)
 {
     for (std::size_t i = 0; i < controls.boxes.size(); ++i) {
         QLabel* caption = controls.captions[i];

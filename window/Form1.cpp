@@ -64,11 +64,12 @@ Form1::Form1(std::unique_ptr<UniformSource> random, QWidget* parent) : QMainWind
     setFont(Arial(kWindowPoints, true));
     BuildMenus();
     BuildControls();
-    const std::array<QLineEdit*, 4> boxes{text1_[0], text1_[1], text1_[2], text1_[3]};
-    DescribeControls({label2_, boxes, command1_, command2_, command3_, vScroll1_, picture1_});
+    const MainControls controls{
+        label2_, {text1_[0], text1_[1], text1_[2], text1_[3]}, command1_, command2_, command3_, vScroll1_, picture1_,
+        this};
+    DescribeControls(controls);
     OpenMenusWithF10(*this);
-    kit_ = std::make_unique<QtToolkit>(ToolkitControls{
-        {text1_[0], text1_[1], text1_[2], text1_[3]}, command1_, command2_, command3_, vScroll1_, this});
+    kit_ = std::make_unique<QtToolkit>(controls);
     Load();
     Bind();
     vScroll1_->setFocus(Qt::OtherFocusReason);

@@ -10,6 +10,7 @@
 
 #include "commands/Toolkit.h"
 #include "scene/Scene.h"
+#include "window/LineClip.h"
 #include "window/SceneLabel.h"
 
 namespace {
@@ -30,46 +31,6 @@ QColor ToColour(Rgb colour)
 }
 
 bool IsFinite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
-
-// Cuts the line from a to b to the rectangle (Liang-Barsky); false when nothing is left. A
-// cut end lies exactly on the edge that cut it, and its other coordinate follows from the
-// slope, so that a line between two far-off ends still crosses the rectangle where it should.
-bool ClipLine(QPointF& a, QPointF& b, const QRectF& box)
-{
-    const double dx = b.x() - a.x();
-    const double dy = b.y() - a.y();
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
-    const double edge[4] = {box.left(), box.right(), box.top(), box.bottom()};
-    double enter = 0.0;
-    double leave = 1.0;
-    int enterEdge = -1;
-    int leaveEdge = -1;
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0 && t > enter) {
-            enter = t;
-            enterEdge = i;
-        } else if (p[i] > 0.0 && t < leave) {
-            leave = t;
-            leaveEdge = i;
-        }
-        if (enter > leave) return false;
-    }
-    const auto onEdge = [&](int i) {
-        if (i < 2) return QPointF(edge[i], a.y() + (edge[i] - a.x()) * (dy / dx));
-        return QPointF(a.x() + (edge[i] - a.y()) * (dx / dy), edge[i]);
-    };
-    const QPointF start = enterEdge < 0 ? a : onEdge(enterEdge);
-    const QPointF end = leaveEdge < 0 ? b : onEdge(leaveEdge);
-    a = start;
-    b = end;
-    return true;
-}
 
 int ButtonCode(Qt::MouseButton button)
 {
@@ -213,29 +174,33 @@ void QtDrawingArea::Line(float x1, float y1, float x2, float y2, Rgb colour)
     ImageChanged();
 }
 
-void QtDrawingArea::Circle(float x, float y, float radius, std::optional<Rgb> outline)
+std::optional<QRectF> QtDrawingArea::CircleBox(float x, float y, float radius) const
 {
     const QPointF centre = SceneToWidget(x, y);
     const double rx = std::abs(radius * sceneToWidget_.m11());
     const double ry = std::abs(radius * sceneToWidget_.m22());
     // A circle that would reach a million pixels is far beyond any reachable scene.
-    if (!IsFinite(centre) || !(radius >= 0) || !(rx < kFarOff) || !(ry < kFarOff)) return;
-    if (!QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry).intersects(QRectF(rect()).adjusted(-1, -1, 1, 1)))
-        return;
+    if (!IsFinite(centre) || !(radius >= 0) || !(rx < kFarOff) || !(ry < kFarOff)) return std::nullopt;
+    const QRectF box(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
+    if (!box.intersects(QRectF(rect()).adjusted(-1, -1, 1, 1))) return std::nullopt;
+    return box;
+}
+
+void QtDrawingArea::Circle(float x, float y, float radius, std::optional<Rgb> outline)
+{
+    const std::optional<QRectF> box = CircleBox(x, y, radius);
+    if (!box) return;
     QPainter& painter = Painter();
     UsePen(painter, outline.value_or(Rgb{0, 0, 0}));
     painter.setBrush(fillStyle_ == FillStyle::Solid ? QBrush(ToColour(fillColour_)) : QBrush(Qt::NoBrush));
-    painter.drawEllipse(centre, rx, ry);
+    painter.drawEllipse(*box);
     ImageChanged();
 }
 
 void QtDrawingArea::Arc(float x, float y, float radius, float startAngle, float endAngle, Rgb colour)
 {
-    const QPointF centre = SceneToWidget(x, y);
-    const double rx = std::abs(radius * sceneToWidget_.m11());
-    const double ry = std::abs(radius * sceneToWidget_.m22());
-    if (!IsFinite(centre) || !(radius >= 0) || !(rx < kFarOff) || !(ry < kFarOff)) return;
-    if (!std::isfinite(startAngle) || !std::isfinite(endAngle)) return;
+    const std::optional<QRectF> circle = CircleBox(x, y, radius);
+    if (!circle || !std::isfinite(startAngle) || !std::isfinite(endAngle)) return;
     // The arc runs counter-clockwise from start to end: its span lies in [0, 2 pi).
     const double fullTurn = 2 * kPi;
     double span = std::fmod(static_cast<double>(endAngle) - startAngle, fullTurn);
@@ -244,7 +209,7 @@ void QtDrawingArea::Arc(float x, float y, float radius, float startAngle, float 
     // turns the scene's counter-clockwise into the screen's clockwise.
     const double toDegrees = 180.0 / kPi;
     const double turn = sceneToWidget_.m11() * sceneToWidget_.m22() > 0 ? -1.0 : 1.0;
-    const QRectF box(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
+    const QRectF& box = *circle;
     QPainterPath path;
     path.arcMoveTo(box, turn * startAngle * toDegrees);
     path.arcTo(box, turn * startAngle * toDegrees, turn * span * toDegrees);

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
+#include <QRectF>
 #include <QTransform>
 #include <QWidget>
 #include <map>
@@ -77,6 +78,10 @@ private:
     };
 
     void UpdateTransform();
+    // The box in widget pixels of a circle in scene units; none when the circle cannot be
+    // drawn (a centre or radius that is not a number, a negative radius, a circle far beyond
+    // the area) or lies wholly outside the area.
+    std::optional<QRectF> CircleBox(float x, float y, float radius) const;
     void PrepareImage();
     // The painter on the kept image, ready for a primitive. It stays open from one
     // primitive to the next, so that a redraw opens it once, and is closed before the image

@@ -26,7 +26,7 @@ std::int16_t ToInt16(int value)
 
 }  // namespace
 
-QtToolkit::QtToolkit(const ToolkitControls& controls) : controls_(controls) { clock_.start(); }
+QtToolkit::QtToolkit(const MainControls& controls) : controls_(controls) { clock_.start(); }
 
 QLineEdit* QtToolkit::BoxWidget(Box box) const
 {

@@ -5,28 +5,14 @@
 #include <optional>
 
 #include "commands/Toolkit.h"
-
-class QLineEdit;
-class QPushButton;
-class QScrollBar;
-class QWidget;
-
-// The main window's controls that the toolkit works on. The window owns them.
-struct ToolkitControls {
-    std::array<QLineEdit*, 4> boxes{};  // Text1(0..3)
-    QPushButton* quit = nullptr;        // Command1
-    QPushButton* run = nullptr;         // Command2
-    QPushButton* reset = nullptr;       // Command3
-    QScrollBar* scroll = nullptr;       // VScroll1
-    QWidget* window = nullptr;          // Form1
-};
+#include "window/MainControls.h"
 
 // The toolkit on Qt's widgets. Its yield handles every pending event and, while paced,
 // holds each pass of a run to 10 ms of wall-clock time (the pass's dt), handling events as
 // they come while it waits: simulated time runs at real time.
 class QtToolkit final : public Toolkit {
 public:
-    explicit QtToolkit(const ToolkitControls& controls);
+    explicit QtToolkit(const MainControls& controls);
 
     // Paced (the default) or unpaced; tests and benchmarks run unpaced.
     void SetPaced(bool paced) { paced_ = paced; }
@@ -62,7 +48,7 @@ private:
     QPushButton* ButtonWidget(Button button) const;
     void WaitUntil(qint64 deadlineNs);
 
-    ToolkitControls controls_;
+    MainControls controls_;
     bool paced_ = true;
     bool ending_ = false;
     int runs_ = 0;
