@@ -6,9 +6,9 @@
 
 #include "commands/Commands.h"
 #include "commands/ResetScene.h"
-#include "doubles/RecordingArea.h"
-#include "doubles/ScriptedToolkit.h"
 #include "scene/Scene.h"
+#include "tests/doubles/RecordingArea.h"
+#include "tests/doubles/ScriptedToolkit.h"
 
 namespace {
 

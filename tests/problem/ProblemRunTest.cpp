@@ -8,10 +8,10 @@
 #include "commands/ProblemModeCommand.h"
 #include "commands/ResetScene.h"
 #include "commands/RunScene.h"
-#include "doubles/RecordingArea.h"
-#include "doubles/ScriptedToolkit.h"
 #include "problem/ProblemSetup.h"
 #include "scene/Scene.h"
+#include "tests/doubles/RecordingArea.h"
+#include "tests/doubles/ScriptedToolkit.h"
 
 namespace {
 

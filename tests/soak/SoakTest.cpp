@@ -37,6 +37,7 @@
 #include "scene/Scene.h"
 #include "tests/soak/HostileTexts.h"
 #include "tests/soak/SceneInvariants.h"
+#include "tests/soak/UserInputs.h"
 #include "window/Form1.h"
 #include "window/Form2.h"
 #include "window/QtDrawingArea.h"
@@ -110,13 +111,6 @@ private:
     long pingsBefore_;
 };
 
-// A key as the user may press it in an input box: its code, modifiers and text.
-struct Key {
-    Qt::Key code;
-    Qt::KeyboardModifiers modifiers;
-    QString text;
-};
-
 class Soak : public QObject {
 public:
     Soak(Form1& form, const Options& options)
@@ -156,6 +150,10 @@ public:
             " (limit %d); PASS\n",
             static_cast<unsigned long long>(options_.seed), done_, duringRuns_, runsStarted_, deepest_,
             QtToolkit::kDeepestRuns);
+        std::printf("soak: actions by kind:");
+        for (std::size_t kind = 0; kind < kActions.size(); ++kind)
+            std::printf("%s %s %ld", kind == 0 ? "" : ",", kActions[kind].name, actionsOfKind_[kind]);
+        std::printf("\n");
         return 0;
     }
 
@@ -244,29 +242,23 @@ private:
             QTest::mouseClick(quit_, Qt::LeftButton);
             return;
         }
-        // weights of the actions, in the order of the cases below
-        static constexpr std::array<int, 14> kWeights{6, 6, 2, 2, 1, 1, 1, 10, 8, 20, 3, 4, 6, 15};
-        static constexpr int kTotal = std::accumulate(kWeights.begin(), kWeights.end(), 0);
-        int pick = static_cast<int>(Below(kTotal));
-        int kind = 0;
-        while (pick >= kWeights[static_cast<std::size_t>(kind)]) pick -= kWeights[static_cast<std::size_t>(kind++)];
-        switch (kind) {
-        case 0: Run(index); break;
-        case 1: Click(index, reset_, "RESET"); break;
-        case 2: Choose(index, "Collision"); break;
-        case 3: Choose(index, "Game"); break;
-        case 4: Choose(index, "Info1"); break;
-        case 5: Choose(index, "Info2"); break;
-        case 6: CloseInformation(index); break;
-        case 7: Press(index); break;
-        case 8: Release(index); break;
-        case 9: PressKey(index); break;
-        case 10: Type(index); break;
-        case 11: Paste(index); break;
-        case 12: Scroll(index); break;
-        default: Note(index, "nothing"); break;
-        }
+        static const int kTotalWeight = std::accumulate(
+            kActions.begin(), kActions.end(), 0, [](int total, const Action& action) { return total + action.weight; });
+        int pick = static_cast<int>(Below(static_cast<std::uint64_t>(kTotalWeight)));
+        std::size_t kind = 0;
+        while (pick >= kActions[kind].weight) pick -= kActions[kind++].weight;
+        ++actionsOfKind_[kind];
+        kActions[kind].act(*this, index);
     }
+
+    // What the user does, how often (in relative weights), and the doing.
+    struct Action {
+        int weight;
+        const char* name;
+        void (*act)(Soak& soak, long index);
+    };
+    static constexpr std::size_t kActionKinds = 14;
+    static const std::array<Action, kActionKinds> kActions;
 
     void Click(long index, QPushButton* button, const char* name)
     {
@@ -290,12 +282,6 @@ private:
     {
         Note(index, "close the information window");
         if (auto* info = form_.findChild<Form2*>()) info->close();
-    }
-
-    static Qt::MouseButton MouseButton(std::uint64_t which)
-    {
-        constexpr std::array<Qt::MouseButton, 3> kButtons{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
-        return kButtons[which % kButtons.size()];
     }
 
     // A point on the drawing area in pixels: on or near a ball, anywhere on the area, or
@@ -327,7 +313,7 @@ private:
 
     void Press(long index)
     {
-        const Qt::MouseButton button = MouseButton(Below(3));
+        const Qt::MouseButton button = RandomMouseButton(random_);
         const QPoint at = PointerPlace();
         Note(index, "press button " + std::to_string(static_cast<int>(button)) + " at " + Where(at));
         QTest::mousePress(picture_, button, PointerModifiers(), at);
@@ -335,7 +321,7 @@ private:
 
     void Release(long index)
     {
-        const Qt::MouseButton button = MouseButton(Below(3));
+        const Qt::MouseButton button = RandomMouseButton(random_);
         const QPoint at = PointerPlace();
         Note(index, "release button " + std::to_string(static_cast<int>(button)) + " at " + Where(at));
         QTest::mouseRelease(picture_, button, PointerModifiers(), at);
@@ -343,70 +329,11 @@ private:
 
     QLineEdit* Box(std::uint64_t index) { return boxes_[index % boxes_.size()]; }
 
-    Key RandomKey()
-    {
-        const auto pick = Below(100);
-        if (pick < 35) {
-            const int digit = Between(0, 9);
-            return {static_cast<Qt::Key>(Qt::Key_0 + digit), Qt::KeypadModifier, QString::number(digit)};
-        }
-        if (pick < 45) {
-            const int digit = Between(0, 9);
-            return {static_cast<Qt::Key>(Qt::Key_0 + digit), Qt::NoModifier, QString::number(digit)};
-        }
-        if (pick < 55) {
-            static const std::array<Key, 6> kKeypad{{
-                {Qt::Key_Period, Qt::KeypadModifier, QStringLiteral(".")},
-                {Qt::Key_Comma, Qt::KeypadModifier, QStringLiteral(",")},
-                {Qt::Key_Minus, Qt::KeypadModifier, QStringLiteral("-")},
-                {Qt::Key_Plus, Qt::KeypadModifier, QStringLiteral("+")},
-                {Qt::Key_Asterisk, Qt::KeypadModifier, QStringLiteral("*")},
-                {Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r")},
-            }};
-            return kKeypad[Below(kKeypad.size())];
-        }
-        if (pick < 80) {
-            static const std::array<Key, 18> kEditing{{
-                {Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")},
-                {Qt::Key_Delete, Qt::NoModifier, {}},
-                {Qt::Key_Home, Qt::NoModifier, {}},
-                {Qt::Key_End, Qt::ShiftModifier, {}},
-                {Qt::Key_Left, Qt::NoModifier, {}},
-                {Qt::Key_Right, Qt::NoModifier, {}},
-                {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")},
-                {Qt::Key_Escape, Qt::NoModifier, {}},
-                {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")},
-                {Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")},
-                {Qt::Key_Period, Qt::NoModifier, QStringLiteral(".")},
-                {Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-")},
-                {Qt::Key_E, Qt::NoModifier, QStringLiteral("e")},
-                {Qt::Key_A, Qt::ControlModifier, {}},
-                {Qt::Key_Z, Qt::ControlModifier, {}},
-                {Qt::Key_X, Qt::ControlModifier, {}},
-                {Qt::Key_V, Qt::ControlModifier, {}},
-                {Qt::Key_F5, Qt::NoModifier, {}},
-            }};
-            return kEditing[Below(kEditing.size())];
-        }
-        if (pick < 92) {
-            const int letter = Between(0, 25);
-            return {static_cast<Qt::Key>(Qt::Key_A + letter), Qt::NoModifier, QString(QChar(u'a' + letter))};
-        }
-        static const std::array<Key, 5> kOther{{
-            {Qt::Key_Eacute, Qt::NoModifier, QString(QChar(0x00E9))},
-            {Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x0663))},
-            {Qt::Key_unknown, Qt::NoModifier, QStringLiteral(u"\xD83D\xDE00")},
-            {Qt::Key_twosuperior, Qt::NoModifier, QString(QChar(0x00B2))},
-            {Qt::Key_Up, Qt::AltModifier, {}},
-        }};
-        return kOther[Below(kOther.size())];
-    }
-
     void PressKey(long index)
     {
         const auto boxIndex = Below(4);
         QLineEdit* box = Box(boxIndex);
-        const Key key = RandomKey();
+        const Key key = RandomBoxKey(random_);
         const auto how = Below(100);
         Note(index, "key " + std::to_string(key.code) + " modifiers " + std::to_string(key.modifiers.toInt()) +
                         " in Text1(" + std::to_string(boxIndex) + ")" +
@@ -458,9 +385,7 @@ private:
             Note(index, "scroll bar action " + std::to_string(action));
             scroll_->triggerAction(action);
         } else {
-            static constexpr std::array<Qt::Key, 6> kKeys{Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
-                                                          Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
-            const Qt::Key key = kKeys[Below(kKeys.size())];
+            const Qt::Key key = RandomScrollKey(random_);
             Note(index, "scroll bar key " + std::to_string(key));
             QTest::keyClick(scroll_, key);
         }
@@ -483,11 +408,29 @@ private:
     long pingsPosted_ = 0;
     long pingsDelivered_ = 0;
     std::deque<std::string> history_;
+    std::array<long, kActionKinds> actionsOfKind_{};
 
     std::thread watchdog_;
     std::atomic<long> progress_{0};
     std::atomic<bool> stop_{false};
 };
+
+const std::array<Soak::Action, Soak::kActionKinds> Soak::kActions{{
+    {6, "RUN", [](Soak& soak, long index) { soak.Run(index); }},
+    {6, "RESET", [](Soak& soak, long index) { soak.Click(index, soak.reset_, "RESET"); }},
+    {2, "study mode", [](Soak& soak, long index) { soak.Choose(index, "Collision"); }},
+    {2, "problem mode", [](Soak& soak, long index) { soak.Choose(index, "Game"); }},
+    {1, "information on study mode", [](Soak& soak, long index) { soak.Choose(index, "Info1"); }},
+    {1, "information on problem mode", [](Soak& soak, long index) { soak.Choose(index, "Info2"); }},
+    {1, "closing the information", [](Soak& soak, long index) { soak.CloseInformation(index); }},
+    {10, "pointer press", [](Soak& soak, long index) { soak.Press(index); }},
+    {8, "pointer release", [](Soak& soak, long index) { soak.Release(index); }},
+    {20, "key", [](Soak& soak, long index) { soak.PressKey(index); }},
+    {3, "typing", [](Soak& soak, long index) { soak.Type(index); }},
+    {4, "pasting", [](Soak& soak, long index) { soak.Paste(index); }},
+    {6, "scroll bar", [](Soak& soak, long index) { soak.Scroll(index); }},
+    {15, "nothing", [](Soak& soak, long index) { soak.Note(index, "nothing"); }},
+}};
 
 // Qt's messages go to stderr as usual, less the offscreen platform's notes on what it
 // cannot do with a window (raise it, for one, at each information command).
