@@ -42,6 +42,21 @@ QString IndexedName(const char* name, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
+// A menu of the menu bar, and an item of a menu, each with its name and caption.
+QMenu* AddMenu(QMenuBar& bar, const char* name, const char* caption)
+{
+    QMenu* menu = bar.addMenu(QString::fromLatin1(caption));
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+QAction* AddItem(QMenu& menu, const char* name, const char* caption)
+{
+    QAction* item = menu.addAction(QString::fromLatin1(caption));
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
+}
+
 const char* GroupName(LabelGroup group)
 {
     switch (group) {
@@ -95,19 +110,13 @@ void Form1::BuildMenus()
     menuFont.setItalic(desktop.italic());
     menuBar()->setFont(menuFont);
 
-    QMenu* myOptions = menuBar()->addMenu(QStringLiteral("Options"));
-    myOptions->setObjectName(QStringLiteral("MyOptions"));
-    collision_ = myOptions->addAction(QStringLiteral("Studying the Collosion"));
-    collision_->setObjectName(QStringLiteral("Collision"));
-    game_ = myOptions->addAction(QStringLiteral("The Collision Problem"));
-    game_->setObjectName(QStringLiteral("Game"));
+    QMenu* myOptions = AddMenu(*menuBar(), "MyOptions", "Options");
+    collision_ = AddItem(*myOptions, "Collision", "Studying the Collosion");
+    game_ = AddItem(*myOptions, "Game", "The Collision Problem");
 
-    QMenu* info = menuBar()->addMenu(QStringLiteral("Info"));
-    info->setObjectName(QStringLiteral("Info"));
-    info1_ = info->addAction(QStringLiteral("Info Studying the Collision"));
-    info1_->setObjectName(QStringLiteral("Info1"));
-    info2_ = info->addAction(QStringLiteral("Info Collision Problem"));
-    info2_->setObjectName(QStringLiteral("Info2"));
+    QMenu* info = AddMenu(*menuBar(), "Info", "Info");
+    info1_ = AddItem(*info, "Info1", "Info Studying the Collision");
+    info2_ = AddItem(*info, "Info2", "Info Collision Problem");
 }
 
 void Form1::BuildControls()
