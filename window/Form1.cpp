@@ -8,8 +8,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -121,10 +124,19 @@ void Form1::BuildMenus()
 
 void Form1::BuildControls()
 {
-    auto* client = new QWidget(this);
-    setCentralWidget(client);
+    // The window's inside scrolls where the window is smaller than the frame, so that every
+    // control stays within reach.
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName(QStringLiteral("FrameScroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->setWidgetResizable(false);
+    scroller_->viewport()->installEventFilter(this);
+    setCentralWidget(scroller_);
+    auto* client = new QWidget;
     // Laid out as 11880 x 8490 twips; the window load gives it the screen's size.
     client->resize(TwipsRect(0, 0, kClientWidth, kClientHeight).size());
+    scroller_->setWidget(client);
 
     frame1_ = new QFrame(client);
     frame1_->setObjectName(QStringLiteral("Frame1"));
@@ -202,7 +214,7 @@ void Form1::SetTabOrder()
 
 void Form1::Load()
 {
-    SizeToScreen();
+    CoverScreen();
     PlaceFrame();
     scene_.xMax = kAreaWidth;
     scene_.yMax = kAreaHalfHeight;
@@ -212,26 +224,53 @@ void Form1::Load()
     ResetScene(scene_, *kit_, *picture1_);
 }
 
-// The window takes the whole screen's size, without being maximised, and so covers it.
-void Form1::SizeToScreen()
+// The window covers the screen: it is shown maximised, so that a window manager keeps its
+// title bar and the desktop's panels in sight. Where nothing maximises it (a display
+// without a window manager) it is as large as the screen's free area, its outer top-left
+// corner at the area's.
+void Form1::CoverScreen()
 {
     const QScreen* where = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-    if (where == nullptr) return;
-    const QRect whole = where->geometry();
-    // Until the window is shown Qt knows no window frame: the outer size is the size.
-    const QSize frameExtra = frameGeometry().size() - geometry().size();
-    setGeometry(QRect(whole.topLeft(), whole.size() - frameExtra));
+    if (where != nullptr) {
+        const QRect free = where->availableGeometry();
+        resize(free.size());
+        move(free.topLeft());
+    }
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-// Frame1 goes to the middle across and to the upper third down, by the window's outer size.
+// Frame1 goes to the middle across and to the upper third down, by the window's outer size;
+// the window's inside is at least as large as it takes to hold the frame there, and where
+// the window is smaller than the frame, the frame starts at the inside's top-left corner and
+// the inside scrolls.
 void Form1::PlaceFrame()
 {
     const QSize outer = frameGeometry().size();
     const QSize frame = TwipsRect(0, 0, kFrameWidth, kFrameHeight).size();
+    // Until the window is shown its inside has not been laid out: the outer size stands for it.
+    const QSize shown = scroller_->isVisible() ? scroller_->viewport()->size() : outer;
     // left = (window width - frame width) / 2; top = (window height - frame height) / 3
     const int left = static_cast<int>(std::floor((outer.width() - frame.width()) / 2.0));
     const int top = static_cast<int>(std::floor((outer.height() - frame.height()) / 3.0));
-    frame1_->move(left, top);
+    const QPoint place(std::clamp(left, 0, std::max(0, shown.width() - frame.width())),
+                       std::clamp(top, 0, std::max(0, shown.height() - frame.height())));
+    frame1_->move(place);
+    scroller_->widget()->resize(std::max(shown.width(), place.x() + frame.width()),
+                                std::max(shown.height(), place.y() + frame.height()));
+}
+
+// The frame is placed anew whenever the window's size changes: the user's resizing, the
+// window manager's maximising, scroll bars coming or going.
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == scroller_->viewport() && event->type() == QEvent::Resize) PlaceFrame();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    PlaceFrame();
 }
 
 // Every event of the window and its one handler.

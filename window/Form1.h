@@ -12,6 +12,8 @@ class QCloseEvent;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QResizeEvent;
+class QScrollArea;
 class QScrollBar;
 class Form2;
 class InputBox;
@@ -42,6 +44,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -51,7 +55,7 @@ private:
     void Load();
     void Bind();
 
-    void SizeToScreen();
+    void CoverScreen();
     void PlaceFrame();
     void ShowInformation(const InfoPage& page);
     // RUN: a run, unless the deepest nesting of runs is reached.
@@ -67,6 +71,7 @@ private:
     QAction* game_ = nullptr;       // "The Collision Problem"
     QAction* info1_ = nullptr;
     QAction* info2_ = nullptr;
+    QScrollArea* scroller_ = nullptr;
     QFrame* frame1_ = nullptr;
     std::array<QLabel*, 4> label2_{};
     std::array<InputBox*, 4> text1_{};

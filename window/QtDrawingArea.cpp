@@ -25,6 +25,10 @@ constexpr double kClipMargin = 64.0;
 double PenOffset(int width) { return width % 2 == 1 ? 0.5 : 0.0; }
 constexpr int kWidestLine = 100;
 
+// A width in device-independent pixels as whole device pixels (a ratio a hair above a whole
+// number, as 2.0000001 from a scale factor, does not round up).
+int DeviceWidth(int pixels, double ratio) { return static_cast<int>(std::ceil(pixels * ratio - 1e-6)); }
+
 QColor ToColour(Rgb colour)
 {
     return {std::clamp(colour.r, 0, 255), std::clamp(colour.g, 0, 255), std::clamp(colour.b, 0, 255)};
@@ -123,12 +127,15 @@ void QtDrawingArea::EndPainting() const
     if (painter_.isActive()) painter_.end();
 }
 
-// Line widths are in pixels whatever the scale: a cosmetic pen, which Qt also strokes on
-// its fast path for thin lines.
+// Line widths are in device-independent pixels whatever the scale: a cosmetic pen, which
+// Qt also strokes on its fast path for thin lines, as wide in device pixels as the width
+// times the device-pixel ratio, rounded up to whole device pixels so that level and upright
+// lines stay crisp and the strokes of an arrowhead, one pixel apart, close up (a 1-pixel
+// line is 2 device pixels wide at the ratios 1.25 to 2).
 QPen QtDrawingArea::Pen(Rgb colour) const
 {
     QPen pen(ToColour(colour));
-    pen.setWidth(lineWidth_);
+    pen.setWidth(DeviceWidth(lineWidth_, image_.devicePixelRatio()));
     pen.setCosmetic(true);
     pen.setStyle(lineStyle_ == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
     return pen;
@@ -278,7 +285,8 @@ void QtDrawingArea::ShowLabel(LabelId id, bool visible)
 void QtDrawingArea::paintEvent(QPaintEvent* event)
 {
     EndPainting();
-    if (event->rect().contains(rect())) updatePending_ = false;
+    // Whatever was due is shown now, also where only a part of the area is on the screen.
+    updatePending_ = false;
     QPainter painter(this);
     painter.drawImage(event->rect(), image_,
                       QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),

@@ -48,8 +48,10 @@ TEST_F(Form1Start, WindowCaptionAndSize)
 {
     EXPECT_EQ(form.windowTitle(), "ELASTIC COLLISION");
     ExpectFont(form, 14.25, true);
-    EXPECT_FALSE(form.isMaximized());
-    EXPECT_EQ(form.frameGeometry(), form.screen()->geometry());
+    // Maximised, so that a window manager keeps the title bar and the panels in sight.
+    EXPECT_TRUE(form.isMaximized());
+    ShowActive(form);
+    EXPECT_EQ(form.frameGeometry(), form.screen()->availableGeometry());
 }
 
 TEST_F(Form1Start, FrameSitsByTheWindowsOuterSize)

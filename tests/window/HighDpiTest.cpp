@@ -1,0 +1,85 @@
+// The drawing at the screen's device-pixel ratio. CTest runs these tests at the ratios 1,
+// 1.25, 1.5 and 2 (QT_SCALE_FACTOR): line widths are in device-independent pixels, so a
+// 1-pixel line is as many device pixels wide as the ratio, and an arrowhead's strokes, one
+// pixel apart, close up into a solid head at every ratio.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <cmath>
+
+#include "drawing/DrawArrow.h"
+#include "drawing/DrawingArea.h"
+#include "drawing/Palette.h"
+#include "window/QtDrawingArea.h"
+
+namespace {
+
+// A pixel counts as drawn when it is clearly not white.
+bool Drawn(const QColor& colour) { return colour.red() < 215 || colour.green() < 215 || colour.blue() < 215; }
+
+class HighDpi : public testing::Test {
+protected:
+    HighDpi()
+    {
+        area.resize(kAreaWidth, 2 * kAreaHalfHeight);
+        area.SetScale(0, kAreaHalfHeight, kAreaWidth, -kAreaHalfHeight);
+        area.Clear();
+    }
+
+    double Ratio() const { return area.Image().devicePixelRatio(); }
+
+    // The device pixel under a point given in widget pixels.
+    QColor DevicePixel(double widgetX, double widgetY) const
+    {
+        const QImage& image = area.Image();
+        return image.pixelColor(static_cast<int>(std::floor(widgetX * Ratio())),
+                                static_cast<int>(std::floor(widgetY * Ratio())));
+    }
+
+    QtDrawingArea area;
+};
+
+TEST_F(HighDpi, TheImageHasTheScreensDevicePixels)
+{
+    EXPECT_EQ(Ratio(), area.devicePixelRatioF());
+    EXPECT_EQ(area.Image().width(), std::lround(kAreaWidth * Ratio()));
+}
+
+// A level line 1 pixel wide covers as much ink across it as the ratio in device pixels,
+// rounded up to whole device pixels: one at ratio 1, two at the ratios 1.25 to 2; a faint
+// hairline would cover less.
+TEST_F(HighDpi, OnePixelLineIsTheRatioInDevicePixelsWide)
+{
+    for (LineStyle style : {LineStyle::Solid, LineStyle::Dotted}) {
+        area.Clear();
+        area.SetLineStyle(style);
+        area.Line(100, 0, 600, 0, kBlue);
+        const QImage& image = area.Image();
+        // the column with the most ink among a few, for the dotted line's gaps
+        double widest = 0;
+        for (int column = std::lround(300 * Ratio()); column < std::lround(310 * Ratio()); ++column) {
+            double ink = 0;
+            for (int row = 0; row < image.height(); ++row) ink += 1.0 - image.pixelColor(column, row).redF();
+            widest = std::max(widest, ink);
+        }
+        EXPECT_NEAR(widest, std::ceil(Ratio()), 0.3) << (style == LineStyle::Solid ? "solid" : "dotted");
+    }
+}
+
+// Ball 1's velocity arrow at start: its tip at (120, 15), its head reaching 12 scene units
+// back; the strokes 8 to 11 stand 2 to 2.75 units to either side of the shaft. Between them
+// no device pixel is left white.
+TEST_F(HighDpi, ArrowheadIsSolid)
+{
+    DrawArrow(area, 40, 15, 80, 50, 15, kMagenta);
+    const QPointF tip = area.SceneToWidget(120, 15);
+    int gaps = 0;
+    for (double x = tip.x() - 11.0; x < tip.x() - 8.0; x += 0.5 / Ratio()) {
+        for (double y = tip.y() - 1.5; y <= tip.y() + 1.5; y += 0.5 / Ratio()) gaps += Drawn(DevicePixel(x, y)) ? 0 : 1;
+    }
+    EXPECT_EQ(gaps, 0) << "at a device-pixel ratio of " << Ratio();
+}
+
+}  // namespace
