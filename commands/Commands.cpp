@@ -91,6 +91,12 @@ void PointerPress(Scene& scene, Toolkit& kit, DrawingArea& area, int button, flo
     if (ApplyPressRule(scene, button, d1, d2)) DrawScene(scene, kit.DecimalSeparator(), area);
 }
 
+bool BallUnderPointer(const Scene& scene, float x, float y)
+{
+    if (scene.problemMode) return false;
+    return PointerDistance(x, y, scene.x1, scene.y1) < scene.r1 || PointerDistance(x, y, scene.x2, scene.y2) < scene.r2;
+}
+
 void PointerRelease(Scene& scene, Toolkit& kit, DrawingArea& area, float x)
 {
     if (scene.drag1) {

@@ -18,6 +18,10 @@ void StudyModeCommand(Scene& scene, Toolkit& kit, DrawingArea& area);
 // matches nothing); x and y in scene units.
 void PointerPress(Scene& scene, Toolkit& kit, DrawingArea& area, int button, float x, float y);
 
+// Whether a left press at (x, y), in scene units, would pick a ball up: in study mode,
+// strictly inside either ball.
+bool BallUnderPointer(const Scene& scene, float x, float y);
+
 // A pointer button released on the drawing area, at x in scene units.
 void PointerRelease(Scene& scene, Toolkit& kit, DrawingArea& area, float x);
 

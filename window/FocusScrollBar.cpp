@@ -1,7 +1,14 @@
 #include "window/FocusScrollBar.h"
 
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
+#include <QPen>
+
+namespace {
+
+// As wide as the focus frames that the desktop's styles draw around input boxes.
+constexpr int kFocusFrameWidth = 2;
+
+}  // namespace
 
 FocusScrollBar::FocusScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
 
@@ -9,12 +16,13 @@ void FocusScrollBar::paintEvent(QPaintEvent* event)
 {
     QScrollBar::paintEvent(event);
     if (!hasFocus()) return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.backgroundColor = palette().color(QPalette::Window);
-    // Shown whenever the bar has the focus, as the buttons and boxes show theirs, not only
-    // after the focus was moved with the keyboard: at start the focus is here.
-    focus.state |= QStyle::State_KeyboardFocusChange;
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    // A frame in the desktop's highlight colour, shown whenever the bar has the focus (at
+    // start the focus is here), as plainly as the focus of a box or a button.
+    QPainter painter(this);
+    QPen pen(palette().color(QPalette::Active, QPalette::Highlight), kFocusFrameWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const int inset = kFocusFrameWidth / 2;
+    painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }

@@ -4,9 +4,10 @@
 
 class QPaintEvent;
 
-// A scroll bar that shows when it has the keyboard focus, as buttons and input boxes do:
-// the widget style draws its focus frame around it. (Qt's styles draw none on a scroll bar,
-// and the keyboard user could not see that the arrow keys act on it.)
+// A scroll bar that shows plainly when it has the keyboard focus, as buttons and input boxes
+// do: a frame in the desktop's highlight colour around it. (Qt's styles draw none, or a
+// faint one, on a scroll bar, and the keyboard user could not see that the arrow keys act
+// on it.)
 class FocusScrollBar : public QScrollBar {
     Q_OBJECT
 

@@ -86,7 +86,7 @@ Form1::Form1(std::unique_ptr<UniformSource> random, QWidget* parent) : QMainWind
         label2_, {text1_[0], text1_[1], text1_[2], text1_[3]}, command1_, command2_, command3_, vScroll1_, picture1_,
         this};
     DescribeControls(controls);
-    OpenMenusWithF10(*this);
+    UseMenusFromTheKeyboard(*this);
     kit_ = std::make_unique<QtToolkit>(controls);
     Load();
     Bind();
@@ -203,6 +203,9 @@ void Form1::BuildSceneLabels()
         label->setVisible(layout.visible);
         picture1_->AddLabel(LabelId{layout.group, layout.index}, label);
     }
+    // The result lines lie above every other label, so that they stay readable wherever the
+    // axis captions and the scene captions stand.
+    for (int i = 0; i < kResultLineCount; ++i) picture1_->Label({LabelGroup::ResultLine, i})->raise();
 }
 
 void Form1::SetTabOrder()
@@ -285,10 +288,15 @@ void Form1::Bind()
     connect(command3_, &QPushButton::clicked, this, [this] { ResetCommand(scene_, *kit_, *picture1_); });
     connect(command1_, &QPushButton::clicked, this, [this] { EndProgram(); });
 
-    connect(picture1_, &QtDrawingArea::PointerPressed, this,
-            [this](int button, float x, float y) { PointerPress(scene_, *kit_, *picture1_, button, x, y); });
-    connect(picture1_, &QtDrawingArea::PointerReleased, this,
-            [this](float x) { PointerRelease(scene_, *kit_, *picture1_, x); });
+    connect(picture1_, &QtDrawingArea::PointerPressed, this, [this](int button, float x, float y) {
+        PointerPress(scene_, *kit_, *picture1_, button, x, y);
+        ShowPointerShape(x, y);
+    });
+    connect(picture1_, &QtDrawingArea::PointerReleased, this, [this](float x, float y) {
+        PointerRelease(scene_, *kit_, *picture1_, x);
+        ShowPointerShape(x, y);
+    });
+    connect(picture1_, &QtDrawingArea::PointerMoved, this, [this](float x, float y) { ShowPointerShape(x, y); });
     for (Box box : kBoxes) {
         connect(text1_[BoxIndex(box)], &InputBox::KeyReleased, this,
                 [this, box](int keyCode) { KeyboardRule(scene_, *kit_, *picture1_, box, keyCode); });
@@ -296,9 +304,31 @@ void Form1::Bind()
     connect(vScroll1_, &QScrollBar::valueChanged, this, [this] { ScrollChange(scene_, *kit_, *picture1_); });
 }
 
+// A closed hand while a ball is picked up, an open hand over a ball that a press would pick
+// up, the usual arrow elsewhere.
+void Form1::ShowPointerShape(float x, float y)
+{
+    if (scene_.drag1 || scene_.drag2)
+        picture1_->setCursor(Qt::ClosedHandCursor);
+    else if (BallUnderPointer(scene_, x, y))
+        picture1_->setCursor(Qt::OpenHandCursor);
+    else
+        picture1_->unsetCursor();
+}
+
 void Form1::ShowInformation(const InfoPage& page)
 {
     if (form2_ == nullptr) form2_ = new Form2(this);
+    if (!form2_->isVisible()) {
+        // It opens over the middle of the main window.
+        // Its frame is not known before it is first shown: it takes that of the main window.
+        const QSize frameExtra = frameGeometry().size() - geometry().size();
+        QRect place(QPoint(0, 0), form2_->isWindow() && form2_->testAttribute(Qt::WA_WState_Created)
+                                      ? form2_->frameGeometry().size()
+                                      : form2_->size() + frameExtra);
+        place.moveCenter(frameGeometry().center());
+        form2_->move(place.topLeft());
+    }
     form2_->show();
     form2_->raise();
     form2_->activateWindow();

@@ -58,6 +58,7 @@ private:
     void CoverScreen();
     void PlaceFrame();
     void ShowInformation(const InfoPage& page);
+    void ShowPointerShape(float x, float y);
     // RUN: a run, unless the deepest nesting of runs is reached.
     void Run();
     // QUIT: both windows close, every run returns after its yield, the event loop ends

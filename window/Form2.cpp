@@ -13,16 +13,21 @@ namespace {
 
 const QColor kBackground(224, 224, 224);
 
+// A window of the main window's (transient for it), with a title bar and a close button but
+// nothing to maximise or minimise it.
+constexpr Qt::WindowFlags kWindowFlags =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
 }  // namespace
 
-Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window)
+Form2::Form2(QWidget* parent) : QWidget(parent, kWindowFlags)
 {
     setObjectName(QStringLiteral("Form2"));
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kBackground);
     setPalette(colours);
-    resize(TwipsRect(0, 0, 9585, 3255).size());
+    setFixedSize(TwipsRect(0, 0, 9585, 3255).size());
 
     frame1_ = new QFrame(this);
     frame1_->setObjectName(QStringLiteral("Frame1"));
@@ -37,8 +42,8 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window)
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label1_->setWordWrap(true);
     // The text takes the keyboard focus, so that a screen reader reads it when the window
-    // opens, and it can be gone through and copied with the keyboard.
-    label1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // opens; it is read-only and shows no text cursor, and the mouse can select it to copy.
+    label1_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label1_->setFocusPolicy(Qt::StrongFocus);
 
     // Escape closes the window, as it closes other windows that only inform.

@@ -52,6 +52,7 @@ QtDrawingArea::QtDrawingArea(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
     UpdateTransform();
     PrepareImage();
 }
@@ -306,8 +307,14 @@ void QtDrawingArea::mousePressEvent(QMouseEvent* event)
     emit PointerPressed(ButtonCode(event->button()), static_cast<float>(at.x()), static_cast<float>(at.y()));
 }
 
+void QtDrawingArea::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF at = WidgetToScene(event->position());
+    emit PointerMoved(static_cast<float>(at.x()), static_cast<float>(at.y()));
+}
+
 void QtDrawingArea::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPointF at = WidgetToScene(event->position());
-    emit PointerReleased(static_cast<float>(at.x()));
+    emit PointerReleased(static_cast<float>(at.x()), static_cast<float>(at.y()));
 }

@@ -61,13 +61,16 @@ public:
 signals:
     // kLeftButton, kRightButton, kMiddleButton or kOtherButton.
     void PointerPressed(int button, float x, float y);
-    void PointerReleased(float x);
+    void PointerReleased(float x, float y);
+    // The pointer moved over the area, with or without a button held.
+    void PointerMoved(float x, float y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     struct Scale {

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
+#include <QWindow>
 
 #include "tests/window/WindowTestSupport.h"
 #include "window/Form1.h"
@@ -83,6 +84,22 @@ TEST_F(Information, LayoutFontAndColours)
     EXPECT_TRUE(label->font().bold());
     EXPECT_TRUE(label->wordWrap());
     EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+}
+
+// A window of the main window's: transient for it, over its middle (not over its menus),
+// with nothing to maximise or minimise it.
+TEST_F(Information, WindowBelongsToTheMainWindowAndOpensOverItsMiddle)
+{
+    Choose("Info1");
+    Form2* info = Windows().front();
+    ASSERT_NE(info->windowHandle(), nullptr);
+    EXPECT_EQ(info->windowHandle()->transientParent(), form.windowHandle());
+    EXPECT_FALSE(info->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(info->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(info->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    const QPoint offset = info->frameGeometry().center() - form.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2);
+    EXPECT_GT(info->frameGeometry().top(), form.menuBar()->mapToGlobal(QPoint(0, form.menuBar()->height())).y());
 }
 
 TEST_F(Information, SecondCommandReplacesCaptionAndTextInTheSameWindow)

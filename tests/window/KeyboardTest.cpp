@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -206,14 +207,50 @@ TEST_F(Keyboard, AltLeadsIntoTheMenuBarAndEscapeBack)
     EXPECT_FALSE(scene.problemMode);  // "Studying the Collosion"
 }
 
-// The information window takes the focus on its text, and Escape closes it.
+// How many pixels of a widget's picture, as it draws itself now, show the desktop's
+// highlight colour.
+int HighlightPixels(QWidget& widget, const QRect& within)
+{
+    const QImage picture = widget.grab(within).toImage();
+    const QColor highlight = widget.palette().color(QPalette::Active, QPalette::Highlight);
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) count += picture.pixelColor(x, y) == highlight ? 1 : 0;
+    return count;
+}
+
+// The focused control and the menu title chosen from the keyboard show plainly, in the
+// desktop's highlight colour: the scroll bar framed all round while it has the focus (at
+// start), the title "Options" after Alt.
+TEST_F(Keyboard, FocusAndTheChosenMenuTitleShowInTheHighlight)
+{
+    auto* bar = Control<QScrollBar>(form, "VScroll1");
+    ASSERT_EQ(Focus(), bar);
+    const int framed = 2 * (bar->width() + bar->height());
+    EXPECT_GE(HighlightPixels(*bar, bar->rect()), framed);
+    QMenuBar* menus = form.menuBar();
+    const QRect options = menus->actionGeometry(menus->actions().front());
+    EXPECT_EQ(HighlightPixels(*menus, options), 0);
+
+    Type(Qt::Key_Alt);
+    ASSERT_EQ(Focus(), menus);
+    EXPECT_GT(HighlightPixels(*menus, options), options.width() * options.height() / 2);
+    EXPECT_EQ(HighlightPixels(*bar, bar->rect()), 0);
+    Type(Qt::Key_Escape);
+}
+
+// The information window takes the focus on its text, which is read-only and shows no text
+// cursor, and Escape closes it.
 TEST_F(Keyboard, InformationWindowReadsAndClosesFromTheKeyboard)
 {
     Control<QAction>(*form.menuBar(), "Info1")->trigger();
     auto* info = form.findChild<Form2*>();
     ASSERT_NE(info, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([info] { return QApplication::activeWindow() == info; }));
-    EXPECT_EQ(Focus(), Control<QLabel>(*info, "Label1"));
+    auto* text = Control<QLabel>(*info, "Label1");
+    EXPECT_EQ(Focus(), text);
+    EXPECT_FALSE(text->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+    EXPECT_FALSE(text->textInteractionFlags().testFlag(Qt::TextEditable));
     Type(Qt::Key_Escape);
     EXPECT_FALSE(info->isVisible());
     EXPECT_TRUE(form.isVisible());

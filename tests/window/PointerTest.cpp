@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QWindow>
 
@@ -25,6 +27,8 @@ protected:
     {
         QTest::mouseRelease(form.windowHandle(), button, Qt::NoModifier, InWindow(onPicture));
     }
+    void Move(QPoint onPicture) { QTest::mouseMove(form.windowHandle(), InWindow(onPicture)); }
+    Qt::CursorShape Shape() const { return picture->cursor().shape(); }
 
     Form1 form;
     QtDrawingArea* picture = Control<QtDrawingArea>(form, "Picture1");
@@ -71,6 +75,32 @@ TEST_F(Pointer, AVisibleLabelTakesThePressesOnIt)
     EXPECT_EQ(presses.size(), 1);
     // a button left down would stay down for the tests that follow in this process
     Release(Qt::RightButton, hidden->geometry().center());
+}
+
+// The pointer shows what a press would do: an open hand over a ball that it would pick up,
+// a closed hand while a ball is picked up, the arrow elsewhere and in problem mode. Ball 1
+// is at (40, 15) with radius 20: pixel (40, 220); ball 2 at (690, 0): pixel (690, 235).
+TEST_F(Pointer, HandOverABallAndWhileItIsPickedUp)
+{
+    Move({300, 100});
+    EXPECT_EQ(Shape(), Qt::ArrowCursor);
+    Move({45, 225});
+    EXPECT_EQ(Shape(), Qt::OpenHandCursor);
+    Press(Qt::LeftButton, {45, 225});
+    EXPECT_EQ(Shape(), Qt::ClosedHandCursor);
+    Release(Qt::LeftButton, {300, 225});  // ball 1 dropped here, under the pointer
+    EXPECT_EQ(Shape(), Qt::OpenHandCursor);
+    Move({300, 100});
+    EXPECT_EQ(Shape(), Qt::ArrowCursor);
+    Move({690, 235});
+    EXPECT_EQ(Shape(), Qt::OpenHandCursor);
+    Press(Qt::RightButton, {690, 235});  // shrinks the ball, picks nothing up
+    EXPECT_EQ(Shape(), Qt::OpenHandCursor);
+    Release(Qt::RightButton, {690, 235});
+
+    Control<QAction>(*form.menuBar(), "Game")->trigger();
+    Move({365, 235});  // ball 2 in problem mode
+    EXPECT_EQ(Shape(), Qt::ArrowCursor);
 }
 
 }  // namespace
