@@ -28,23 +28,7 @@ fail() {
   failures=$((failures + 1))
 }
 
-# The colour of one screen pixel as #RRGGBB.
-pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | awk 'NR == 2 { print $3 }'; }
-
-# How many pixels of a region (WxH+X+Y) have exactly this colour.
-count_colour() { convert "$1" -crop "$2" -depth 8 txt:- | grep -c "$3"; }
-
-# The first run of at least MIN white pixels along a 1-pixel line of the screenshot
-# (geometry WxH+X+Y): prints its start and its length, or nothing.
-white_run() {
-  convert "$1" -crop "$2" -depth 8 txt:- | awk -F'[,:]' -v min="$3" -v axis="$4" '
-    NR > 1 {
-      pos = (axis == "x") ? $1 : $2
-      if ($0 ~ /#FFFFFF/) { if (len == 0) start = pos; len++ }
-      else { if (len >= min) { print start, len; found = 1; exit } len = 0 }
-    }
-    END { if (!found && len >= min) print start, len }'
-}
+source "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
 
 # The virtual display has no session bus; saying so keeps Qt from trying to reach one
 # (libdbus leaks on that failed attempt, which the sanitized build would report).
