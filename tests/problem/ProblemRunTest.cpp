@@ -2,46 +2,22 @@
 
 #include <cmath>
 #include <cstdint>
-#include <utility>
-#include <vector>
 
-#include "commands/ProblemModeCommand.h"
-#include "commands/ResetScene.h"
 #include "commands/RunScene.h"
-#include "doubles/RecordingArea.h"
-#include "doubles/ScriptedToolkit.h"
-#include "problem/ProblemSetup.h"
-#include "scene/Scene.h"
+#include "tests/scene/SceneFixture.h"
 
 namespace {
 
-class FixedUniform : public UniformSource {
-public:
-    FixedUniform(float u1, float u2) : numbers_{u1, u2} {}
-    void SeedFromClock() override {}
-    float Next() override { return numbers_.at(drawn_++ % 2); }
-
-private:
-    std::vector<float> numbers_;
-    std::size_t drawn_ = 0;
-};
-
 // Whole runs in problem mode, V1 "2" (v1 = 80), ball 2 resting at the circle's centre.
-class ProblemRun : public ::testing::Test {
+class ProblemRun : public SceneTest {
 protected:
-    ProblemRun()
-    {
-        scene.xMax = 730;
-        scene.yMax = 235;
-        ResetScene(scene, kit, area);
-        kit.yieldLimit = 20000;  // far beyond any of these runs; keeps a broken loop finite
-    }
+    ProblemRun() { kit.yieldLimit = 20000; }  // far beyond any of these runs; keeps a broken loop finite
+
     // Poses the problem with the given draws, sets the impact parameter and m1, and runs.
     void Run(float u1, float u2, std::int16_t scrollValue, const char* m1 = "2")
     {
-        FixedUniform random(u1, u2);
         kit.scrollValue = scrollValue;
-        ProblemModeCommand(scene, kit, area, random);
+        ChooseProblemMode(u1, u2);
         kit.boxText[2] = m1;  // read by RUN
         RunScene(scene, kit, area);
     }
@@ -49,15 +25,11 @@ protected:
     bool Beyond(float x, float y) const { return x > 1095 || x < -50 || y > 352.5F || y < -352.5F; }
     bool AnyResultShown()
     {
-        for (int i = 0; i < 12; ++i) {
-            if (area.At(LabelGroup::ResultLine, i).visible) return true;
+        for (int i = 0; i < kResultLineCount; ++i) {
+            if (LineShown(i)) return true;
         }
         return false;
     }
-
-    Scene scene;
-    ScriptedToolkit kit;
-    RecordingArea area;
 };
 
 // Head-on: ball 2 leaves along angle 0, which no hole reaches, and stops at the wall in the
