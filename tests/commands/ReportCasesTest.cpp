@@ -46,6 +46,7 @@ TEST_P(ReportCasesTest, WholeRunEndsWithTheseLines)
         EXPECT_EQ(Line(i), expected.lines[static_cast<std::size_t>(i)]) << "line " << i;
         EXPECT_TRUE(LineShown(i)) << "line " << i;
     }
+    for (int i = 0; i < kAxisCaptionCount; ++i) EXPECT_TRUE(area.At(LabelGroup::AxisCaption, i).visible) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReportCasesTest, ::testing::ValuesIn(kReportCases),
