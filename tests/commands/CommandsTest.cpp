@@ -2,30 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "commands/Commands.h"
 #include "commands/ResetScene.h"
-#include "scene/Scene.h"
-#include "tests/doubles/RecordingArea.h"
-#include "tests/doubles/ScriptedToolkit.h"
+#include "drawing/DrawScene.h"
+#include "tests/scene/SceneFixture.h"
 
 namespace {
 
-// The window right after its load: study mode, ball 1 at (40, 15) and ball 2 at (690, 0),
-// both of radius 20, v1 = 80 and v2 = -80.
-class Commands : public ::testing::Test {
-protected:
-    Commands()
-    {
-        scene.xMax = 730;
-        scene.yMax = 235;
-        ResetScene(scene, kit, area);
-    }
-    Scene scene;
-    ScriptedToolkit kit;
-    RecordingArea area;
-};
+using Commands = SceneTest;
 
 // --- RESET and study mode ---
 
@@ -253,15 +241,53 @@ TEST_F(Commands, SpeedBeyondSinglePrecisionKeepsTheField)
     EXPECT_EQ(scene.v1, 4e37F);
 }
 
-// Arrows that cannot be drawn (a ball far out, a speed beyond drawing) never escape the rule.
-TEST_F(Commands, KeypadWithUndrawableArrowsEndsQuietly)
+// An arrow that cannot be drawn (its ball far out, its speed beyond drawing) ends the rule's
+// drawing there, and nothing escapes the rule: the picture keeps the redraw and any arrow
+// drawn before the failure, and the drawing settings are left as every redraw finds them.
+struct Undrawable {
+    const char* name;
+    float x1;              // ball 2 lies at -3e38 with a speed of 3.2e38
+    bool ball1ArrowDrawn;  // ball 1's arrow comes first
+};
+
+class KeypadWithUndrawableArrow : public Commands, public ::testing::WithParamInterface<Undrawable> {};
+
+TEST_P(KeypadWithUndrawableArrow, PictureKeepsWhatWasDrawnBeforeTheFailure)
 {
-    scene.x1 = 3e38F;
+    scene.x1 = GetParam().x1;
     scene.x2 = -3e38F;
     kit.boxText[1] = "8e36";
-    EXPECT_NO_THROW(KeyboardRule(scene, kit, area, Box::V2, 104));
+    const RecordingArea::Settings entry = area.settings;
+    KeyboardRule(scene, kit, area, Box::V2, 104);
     EXPECT_EQ(scene.v2, 3.2e38F);
+
+    RecordingArea redraw;  // what the redraw alone puts into the picture
+    redraw.settings = entry;
+    DrawScene(scene, kit.DecimalSeparator(), redraw);
+    const auto scenePart = redraw.Picture();
+    const auto picture = area.Picture();
+    ASSERT_GE(picture.size(), scenePart.size());
+    EXPECT_TRUE(std::equal(scenePart.begin(), scenePart.end(), picture.begin()));
+    const std::vector<RecordingArea::Call> arrows(picture.begin() + static_cast<std::ptrdiff_t>(scenePart.size()),
+                                                  picture.end());
+    if (GetParam().ball1ArrowDrawn) {
+        ASSERT_EQ(arrows.size(), 14U);  // the shaft and the 13 strokes of the head
+        EXPECT_EQ(arrows[0].x1, 40);
+        EXPECT_EQ(arrows[0].y1, 15);
+        EXPECT_EQ(arrows[0].x2, 120);
+        EXPECT_EQ(arrows[0].y2, 15);
+        for (const auto& line : arrows) EXPECT_EQ(line.colour, (Rgb{0, 0, 255}));
+    } else {
+        EXPECT_TRUE(arrows.empty());
+    }
+    EXPECT_EQ(area.settings.lineWidth, 1);
+    EXPECT_EQ(area.settings.lineStyle, LineStyle::Solid);
+    EXPECT_EQ(area.settings.fillStyle, FillStyle::Solid);
 }
+
+INSTANTIATE_TEST_SUITE_P(Balls, KeypadWithUndrawableArrow,
+                         ::testing::Values(Undrawable{"BothFarOut", 3e38F, false}, Undrawable{"Ball2FarOut", 40, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The two arrows along the tracks, drawn over the scene in the reverse of the colours that
 // the scene drawing gives them: ball 1 blue, ball 2 magenta.

@@ -18,13 +18,6 @@ using Lines = std::array<std::string, 12>;
 
 class ReportTest : public SceneTest {
 protected:
-    Lines Report()
-    {
-        Lines lines;
-        for (int i = 0; i < 12; ++i) lines[static_cast<std::size_t>(i)] = Line(i);
-        return lines;
-    }
-
     void ExpectLines(const Lines& expected)
     {
         for (int i = 0; i < 12; ++i) {
@@ -34,24 +27,11 @@ protected:
     }
 };
 
-TEST_F(ReportTest, WorkedValuesImpact15)
+// The lines of whole runs are in ReportCasesTest.cpp. The record after the report of the
+// start inputs: the rounded components in cm/s, and the speeds before computed from them.
+TEST_F(ReportTest, RecordHoldsTheReportedValues)
 {
     RunScene(scene, kit, area);
-    ExpectLines({
-        "Before the collision :",
-        "v1 (1.85 , 0.75)  cm/s",
-        "v2 ( -1.85 , -0.75 )  cm/s",
-        "v1 = 2.00 cm/s",
-        "v2 = 2.00 cm/s",
-        "After the collision :",
-        "v1' ( -1.85 , 0.75 )  cm/s",
-        "v2' ( 1.85 , -0.75 )  cm/s",
-        "v1' = 2.00 cm/s",
-        "v2' = 2.00 cm/s",
-        "angle ( v1, v1' ) = 135.75 " + kDegree,
-        "angle ( v2, v2' ) = 135.75 " + kDegree,
-    });
-    // the record holds the rounded components in cm/s, and the speeds before computed from them
     EXPECT_EQ(scene.v1n, 1.85F);
     EXPECT_EQ(scene.v1t, 0.75F);
     EXPECT_EQ(scene.v2n, -1.85F);
@@ -60,49 +40,6 @@ TEST_F(ReportTest, WorkedValuesImpact15)
     EXPECT_EQ(scene.v2nAfter, 1.85F);
     EXPECT_NEAR(scene.v1, 1.99625, 1e-5);
     EXPECT_NEAR(scene.v2, 1.99625, 1e-5);
-    EXPECT_TRUE(area.At(LabelGroup::AxisCaption, 0).visible);
-    EXPECT_TRUE(area.At(LabelGroup::AxisCaption, 1).visible);
-}
-
-TEST_F(ReportTest, WorkedValuesHeadOn)
-{
-    kit.scrollValue = 1000;
-    ResetScene(scene, kit, area);
-    RunScene(scene, kit, area);
-    ExpectLines({
-        "Before the collision :",
-        "v1 (2 , 0)  cm/s",
-        "v2 ( -2 , 0 )  cm/s",
-        "v1 = 2.00 cm/s",
-        "v2 = 2.00 cm/s",
-        "After the collision :",
-        "v1' ( -2 , 0 )  cm/s",
-        "v2' ( 2 , 0 )  cm/s",
-        "v1' = 2.00 cm/s",
-        "v2' = 2.00 cm/s",
-        "angle ( v1, v1' ) = 180.00 " + kDegree,
-        "angle ( v2, v2' ) = 180.00 " + kDegree,
-    });
-}
-
-TEST_F(ReportTest, WorkedValuesBall1AtRest)
-{
-    ResetWith("0", "-2");
-    RunScene(scene, kit, area);
-    ExpectLines({
-        "Before the collision :",
-        "v1 (0 , 0)  cm/s",
-        "v2 ( -1.85 , -0.75 )  cm/s",
-        "v1 = 0.00 cm/s",
-        "v2 = 2.00 cm/s",
-        "After the collision :",
-        "v1' ( -1.85 , 0 )  cm/s",
-        "v2' ( 0 , -0.75 )  cm/s",
-        "v1' = 1.85 cm/s",
-        "v2' = 0.75 cm/s",
-        "angle ( v1, v1' ) = " + kDash + " " + kDegree,  // ball 1 had no direction before
-        "angle ( v2, v2' ) = 67.93 " + kDegree,
-    });
 }
 
 TEST_F(ReportTest, LocaleSeparator)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "commands/Commands.h"
 #include "commands/RunScene.h"
 #include "tests/scene/SceneFixture.h"
 
@@ -138,6 +139,53 @@ TEST_F(RunSceneTest, CentreOnABoundStaysIn)
     }
 }
 
+// Balls placed so that the first move brings them into contact (v1 = 80, v2 = -80, radii
+// 20) while one centre is beyond a bound or stays just inside it.
+struct BoundAndContact {
+    const char* name;
+    float x1, y1, x2, y2;
+    bool pastABound;  // after the first move
+};
+
+class FirstPassBoundAndContact : public RunSceneTest, public ::testing::WithParamInterface<BoundAndContact> {};
+
+// The bound tests come before the contact test: a pass in which a ball passes a bound and
+// the balls touch ends the run without a collision, and is not drawn.
+TEST_P(FirstPassBoundAndContact, BoundTestsComeFirst)
+{
+    const BoundAndContact& c = GetParam();
+    scene.x1 = c.x1;
+    scene.y1 = c.y1;
+    scene.x2 = c.x2;
+    scene.y2 = c.y2;
+    const int clears = area.Clears();
+    bool collidedInFirstPass = false;
+    kit.onYield = [&](int n) {
+        if (n == 2) collidedInFirstPass = scene.collided;
+    };
+    RunScene(scene, kit, area);
+    ASSERT_FALSE(kit.ending);
+    if (c.pastABound) {
+        EXPECT_EQ(kit.yields, 1);
+        EXPECT_FALSE(scene.collided);
+        EXPECT_EQ(scene.v1x, 80);
+        EXPECT_EQ(scene.v2x, -80);
+        EXPECT_EQ(area.Clears(), clears);
+        EXPECT_EQ(Line(1), "v1 (\u2014 , \u2014)  cm/s");
+    } else {
+        EXPECT_TRUE(collidedInFirstPass);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, FirstPassBoundAndContact,
+    ::testing::Values(BoundAndContact{"Ball1PastTheRight", 1094.5F, 15, 1080, 0, true},  // x1 1095.3, d 22
+                      BoundAndContact{"Ball1OnTheRight", 1094.2F, 15, 1080, 0, false},  // x1 just short of 1095, d 21.6
+                      BoundAndContact{"Ball2PastTheLeft", -30, 15, -49.5F, 0, true},    // x2 -50.3, d 25.9
+                      BoundAndContact{"Ball1AboveTheTop", 300, 360, 310, 350, true},    // d 13
+                      BoundAndContact{"Ball2BelowTheBottom", 300, -345, 310, -355, true}),  // d 13
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RunSceneTest, ResetInMidRunAfterTheCollision)
 {
     ResetWith("2", "-2");
@@ -195,6 +243,50 @@ TEST_F(RunSceneTest, SecondRunInsideTheFirstOnesYield)
     EXPECT_EQ(Line(10), "angle ( v1, v1' ) = 135.75 \u00B0");
     EXPECT_FALSE(kit.buttonEnabled[Button::Run]);
 }
+
+// A keypad digit released in V1 or V2 in the middle of a run, before the collision.
+struct KeyInRun {
+    const char* name;
+    Box box;
+    const char* text;  // the box's text as the key leaves it
+    float wantV1, wantV2;
+};
+
+class KeypadDigitInRun : public RunSceneTest, public ::testing::WithParamInterface<KeyInRun> {};
+
+// The digit takes the box's speed into v1 or v2 at once, but the velocity in flight stays:
+// the balls move on at 80 and -80 and collide with them, as the report shows.
+TEST_P(KeypadDigitInRun, ChangesTheSpeedButNotTheVelocityInFlight)
+{
+    const KeyInRun& c = GetParam();
+    float x1AtKey = 0;
+    float x2AtKey = 0;
+    kit.onYield = [&](int n) {
+        if (n == 10) {
+            x1AtKey = scene.x1;
+            x2AtKey = scene.x2;
+            kit.boxText[BoxIndex(c.box)] = c.text;
+            KeyboardRule(scene, kit, area, c.box, 99);  // the keypad's 3
+            EXPECT_EQ(scene.v1, c.wantV1);
+            EXPECT_EQ(scene.v2, c.wantV2);
+        }
+        if (n == 11) {
+            EXPECT_EQ(scene.v1x, 80);
+            EXPECT_EQ(scene.v2x, -80);
+            EXPECT_NEAR(scene.x1 - x1AtKey, 0.8, 1e-4);
+            EXPECT_NEAR(scene.x2 - x2AtKey, -0.8, 1e-4);
+        }
+    };
+    RunScene(scene, kit, area);
+    ASSERT_TRUE(scene.collided);
+    EXPECT_EQ(Line(3), "v1 = 2.00 cm/s");
+    EXPECT_EQ(Line(4), "v2 = 2.00 cm/s");
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, KeypadDigitInRun,
+                         ::testing::Values(KeyInRun{"V1", Box::V1, "3", 120, -80},
+                                           KeyInRun{"V2", Box::V2, "-3", 80, -120}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunSceneTest, QuitInMidRun)
 {

@@ -230,51 +230,53 @@ def report(s, fault=None):
     ], {"cos1": cos1, "cos2": cos2, "after1": after1, "after2": after2}
 
 
-# name, (V1, V2, m1, m2, scroll bar value), what the case is there to show
+# name, (V1, V2, m1, m2, scroll bar value), what the case is there to show, and for the worked
+# examples the lines known beforehand (the numbers between the fixed pieces given for the start
+# inputs with impact 15, head-on, and ball 1 at rest), which this script checks its own against.
 CASES = [
-    ("ObliqueUnequalMasses", ("1.37", "-0.83", "2.5", "1.3", 872),
-     "impact 12.8, unequal masses: every component and both speeds after have more digits than whole"
-     " hundredths. The speeds after show 0.46 and 1.97 where they are 0.4567 and 1.9741, and the"
-     " angles are worked with the shown speeds."),
-    ("ObliqueNormalAfterOnAHalfHundredth", ("1.64", "-0.83", "3.3", "1.1", 857),
-     "impact 14.3, m1 = 3 m2: v2nAfter comes out as the single 107.4, and 107.4 / 40 taken to single"
-     " precision is 2.68499994 (shows 2.68) while in double it is 2.68500004 (would show 2.69)."),
-    ("ObliqueTangentsOnHalfHundredths", ("2.35", "-1.75", "1.7", "3.2", 640),
-     "impact 36: both tangential components lie on a half hundredth in cm/s (2.115 and -1.575);"
-     " taken to single precision they round away from zero (2.12, -1.58), in double towards it, so"
-     " the components, the speeds before worked from them and both angles all depend on that step."),
-    ("HeadOnReversalRoundedPastMinusOne", ("1.37", "-1.01", "0.7", "2.9", 1000),
-     "head-on, m2 heavier: ball 1 reverses, its cosine is -float(2.46) / 2.46 = -1.0000000155, so"
-     " angle 1 has no value only because v1nAfter is read back in single precision above the shown"
-     " speed; ball 2 keeps its direction and shows 0.01 instead of 0.00 for the same reason"
-     " (float(0.08) / 0.08 = 0.99999998). With the unrounded speeds after both would be degrees off."),
-    ("HeadOnReversalBothWays", ("1.64", "-0.33", "2", "3", 1000),
-     "head-on: ball 1 shows no angle (-float(0.72) / 0.72 is past -1) where the unrounded speed"
-     " 0.724 would give 173.97; ball 2 shows 180.00 (1.25 is exact in single precision) where the"
-     " unrounded speed 1.246 would push the cosine past -1 and leave it without value."),
-    ("HeadOnBall1AlmostStops", ("1.37", "-1.43", "3.1", "1", 1000),
-     "head-on: ball 1 goes on at 0.0041 cm/s, which shows as 0.00, so its cosine and angle have no"
-     " value although the ball moves; ball 2 reverses and shows 179.99."),
-]
-
-FAULTS = ["unrounded-speed", "no-single-step"]
-
-# Results known beforehand (the start inputs with impact 15, head-on, and ball 1 at rest), as a
-# check of this script.
-WORKED = [
-    (("2", "-2", "2", "2", 850),
+    ("WorkedValuesImpact15", ("2", "-2", "2", "2", 850),
+     "the start inputs, impact 15: the speeds before show 2.00 although the rounded components"
+     " give 1.99625.",
      {1: "v1 (1.85 , 0.75)  cm/s", 2: "v2 ( -1.85 , -0.75 )  cm/s", 3: "v1 = 2.00 cm/s", 4: "v2 = 2.00 cm/s",
       6: "v1' ( -1.85 , 0.75 )  cm/s", 7: "v2' ( 1.85 , -0.75 )  cm/s", 8: "v1' = 2.00 cm/s",
       9: "v2' = 2.00 cm/s", 10: "angle ( v1, v1' ) = 135.75 " + DEGREE,
       11: "angle ( v2, v2' ) = 135.75 " + DEGREE}),
-    (("2", "-2", "2", "2", 1000),
+    ("WorkedValuesHeadOn", ("2", "-2", "2", "2", 1000),
+     "the start inputs head-on: the balls swap their speeds and both cosines are exactly -1.",
      {1: "v1 (2 , 0)  cm/s", 2: "v2 ( -2 , 0 )  cm/s", 3: "v1 = 2.00 cm/s", 4: "v2 = 2.00 cm/s",
       6: "v1' ( -2 , 0 )  cm/s", 7: "v2' ( 2 , 0 )  cm/s", 8: "v1' = 2.00 cm/s", 9: "v2' = 2.00 cm/s",
       10: "angle ( v1, v1' ) = 180.00 " + DEGREE, 11: "angle ( v2, v2' ) = 180.00 " + DEGREE}),
-    (("0", "-2", "2", "2", 850),
+    ("WorkedValuesBall1AtRest", ("0", "-2", "2", "2", 850),
+     "ball 1 at rest before the collision, impact 15: it had no direction, so its angle has no"
+     " value.",
      {1: "v1 (0 , 0)  cm/s", 3: "v1 = 0.00 cm/s", 4: "v2 = 2.00 cm/s",
       10: "angle ( v1, v1' ) = " + DASH + " " + DEGREE}),
+    ("ObliqueUnequalMasses", ("1.37", "-0.83", "2.5", "1.3", 872),
+     "impact 12.8, unequal masses: every component and both speeds after have more digits than whole"
+     " hundredths. The speeds after show 0.46 and 1.97 where they are 0.4567 and 1.9741, and the"
+     " angles are worked with the shown speeds.", None),
+    ("ObliqueNormalAfterOnAHalfHundredth", ("1.64", "-0.83", "3.3", "1.1", 857),
+     "impact 14.3, m1 = 3 m2: v2nAfter comes out as the single 107.4, and 107.4 / 40 taken to single"
+     " precision is 2.68499994 (shows 2.68) while in double it is 2.68500004 (would show 2.69).", None),
+    ("ObliqueTangentsOnHalfHundredths", ("2.35", "-1.75", "1.7", "3.2", 640),
+     "impact 36: both tangential components lie on a half hundredth in cm/s (2.115 and -1.575);"
+     " taken to single precision they round away from zero (2.12, -1.58), in double towards it, so"
+     " the components, the speeds before worked from them and both angles all depend on that step.", None),
+    ("HeadOnReversalRoundedPastMinusOne", ("1.37", "-1.01", "0.7", "2.9", 1000),
+     "head-on, m2 heavier: ball 1 reverses, its cosine is -float(2.46) / 2.46 = -1.0000000155, so"
+     " angle 1 has no value only because v1nAfter is read back in single precision above the shown"
+     " speed; ball 2 keeps its direction and shows 0.01 instead of 0.00 for the same reason"
+     " (float(0.08) / 0.08 = 0.99999998). With the unrounded speeds after both would be degrees off.", None),
+    ("HeadOnReversalBothWays", ("1.64", "-0.33", "2", "3", 1000),
+     "head-on: ball 1 shows no angle (-float(0.72) / 0.72 is past -1) where the unrounded speed"
+     " 0.724 would give 173.97; ball 2 shows 180.00 (1.25 is exact in single precision) where the"
+     " unrounded speed 1.246 would push the cosine past -1 and leave it without value.", None),
+    ("HeadOnBall1AlmostStops", ("1.37", "-1.43", "3.1", "1", 1000),
+     "head-on: ball 1 goes on at 0.0041 cm/s, which shows as 0.00, so its cosine and angle have no"
+     " value although the ball moves; ball 2 reverses and shows 179.99.", None),
 ]
+
+FAULTS = ["unrounded-speed", "no-single-step"]
 
 HEADER = """\
 // Generated by tests/commands/report_cases.py, which works the lines out from the program's
@@ -287,9 +289,14 @@ HEADER = """\
 //                    from its two-decimal text;
 //   no-single-step:  components converted to cm/s without taking field / 40 to single
 //                    precision first.
+// The cases named WorkedValues are the worked examples: the start inputs with impact 15,
+// head-on, and ball 1 at rest; the script checks its lines against the numbers known for them.
 """
 
-# A case must keep this far (relative) from every rounding that decides one of its texts.
+# A case must keep this far (relative) from every rounding that decides one of its texts. The
+# worked examples are taken as they come, as their inputs are given and their lines known: ball 1
+# at rest has v1y = v1nAfter x ny exactly on a tie of single precision, a product of two singles
+# that is exact in double, so it rounds the same way whatever the order of the arithmetic.
 MIN_MARGIN = 1e-12
 
 
@@ -306,25 +313,19 @@ def case_lines(inputs):
     return s, lines, values
 
 
-def check_worked_values():
-    for inputs, expected in WORKED:
-        _, lines, _ = case_lines(inputs)
-        for i, text in expected.items():
-            if lines[i] != text:
-                raise RuntimeError("worked value %r line %d: %s, not %s" % (inputs, i, lines[i], text))
-
-
 def main():
-    check_worked_values()
     out = sys.stdout
     out.write(HEADER)
     caught = {fault: [] for fault in FAULTS}
-    for name, inputs, purpose in CASES:
+    for name, inputs, purpose, known in CASES:
         s, lines, values = case_lines(inputs)
+        for i, text in (known or {}).items():
+            if lines[i] != text:
+                raise RuntimeError("%s line %d: %s, not %s" % (name, i, lines[i], text))
         if not s.collided:
             raise RuntimeError(name + ": the balls do not touch")
         margin, where = Margins.closest
-        if margin < MIN_MARGIN:
+        if margin < MIN_MARGIN and not known:
             raise RuntimeError("%s: %s is within %g of a tie" % (name, where, margin))
         out.write("\n// " + name + "\n")
         for line in textwrap.wrap(purpose, 100):

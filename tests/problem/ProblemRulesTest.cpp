@@ -74,6 +74,37 @@ INSTANTIATE_TEST_SUITE_P(Offsets, PredictPassAim,
                                            Aim{"FarAway", 0.3, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct HoleNearP {
+    const char* name;
+    float dx, dy;  // from P to the hole's centre
+    bool passes;
+};
+
+class PredictPassThreshold : public ::testing::TestWithParam<HoleNearP> {};
+
+// Impact 16 gives n = (0.6, -0.8) and P = (485, -160), both exact in single precision, so the
+// hole's centre can be put exactly 5 from P: that is no pass, only a point closer than 5 is.
+TEST_P(PredictPassThreshold, OnlyCloserThanFivePasses)
+{
+    const HoleNearP& c = GetParam();
+    Scene scene = ProblemScene();
+    scene.impact = 16;
+    scene.holeX = 485 + c.dx;
+    scene.holeY = -160 + c.dy;
+    bool passThrough = false;
+    PredictPass(scene, passThrough);
+    ASSERT_EQ(scene.nx, 0.6F);
+    ASSERT_EQ(scene.ny, -0.8F);
+    EXPECT_EQ(passThrough, c.passes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, PredictPassThreshold,
+                         ::testing::Values(HoleNearP{"ExactlyFiveAlongTheArc", 4, 3, false},
+                                           HoleNearP{"ExactlyFiveOutwards", 3, -4, false},
+                                           HoleNearP{"ExactlyFiveStraightDown", 0, -5, false},
+                                           HoleNearP{"JustUnderFive", 4, 2.999F, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PredictPass, ImpactBeyondTheRadiiKeepsNxAndComputesNy)
 {
     Scene scene = ProblemScene();

@@ -4,67 +4,20 @@
 #include <array>
 #include <cmath>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "commands/ProblemModeCommand.h"
-#include "commands/ResetScene.h"
 #include "problem/ProblemSetup.h"
-#include "scene/Scene.h"
-#include "tests/doubles/RecordingArea.h"
-#include "tests/doubles/ScriptedToolkit.h"
+#include "tests/scene/SceneFixture.h"
 
 namespace {
-
-// Hands out the given numbers in turn and counts the seeds; a seed after a draw is noted.
-class ScriptedUniform : public UniformSource {
-public:
-    explicit ScriptedUniform(std::vector<float> numbers) : numbers_(std::move(numbers)) {}
-    void SeedFromClock() override
-    {
-        ++seeds;
-        if (drawn > 0) seededAfterDraw = true;
-    }
-    float Next() override
-    {
-        ++drawn;
-        if (seeds == 0) drawnBeforeSeed = true;
-        return numbers_.at(static_cast<std::size_t>(drawn - 1) % numbers_.size());
-    }
-    int seeds = 0;
-    int drawn = 0;
-    bool drawnBeforeSeed = false;
-    bool seededAfterDraw = false;
-
-private:
-    std::vector<float> numbers_;
-};
 
 // The largest float below 1.
 const float kAlmostOne = std::nextafter(1.0F, 0.0F);
 
-// The window as it stands after its load: study mode, start inputs, first reset done.
-class ProblemSetup : public ::testing::Test {
-protected:
-    ProblemSetup()
-    {
-        scene.xMax = 730;
-        scene.yMax = 235;
-        ResetScene(scene, kit, area);
-    }
-    void Pose(float u1, float u2)
-    {
-        ScriptedUniform random({u1, u2});
-        ProblemModeCommand(scene, kit, area, random);
-    }
-    Scene scene;
-    ScriptedToolkit kit;
-    RecordingArea area;
-};
+using ProblemSetup = SceneTest;
 
 TEST_F(ProblemSetup, FixedCircleAroundBallTwo)
 {
-    Pose(0.4F, 0.6F);
+    ChooseProblemMode(0.4F, 0.6F);
     EXPECT_TRUE(scene.problemMode);
     EXPECT_EQ(scene.arcX, 365.0F);
     EXPECT_EQ(scene.arcY, 0.0F);
@@ -88,7 +41,7 @@ class ProblemPlacement : public ProblemSetup, public ::testing::WithParamInterfa
 TEST_P(ProblemPlacement, HoleAndTargetOnTheCircle)
 {
     const Placement& c = GetParam();
-    Pose(c.u1, c.u2);
+    ChooseProblemMode(c.u1, c.u2);
     const double tolerance = 1e-4;  // single-precision fields around 6 and 500
     EXPECT_NEAR(scene.holeStart, c.holeAngle - 0.075, tolerance);
     EXPECT_NEAR(scene.holeEnd, c.holeAngle + 0.075, tolerance);
@@ -107,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, ProblemPlacement,
 
 TEST_F(ProblemSetup, ZeroDrawsPutTheHoleEndOnTheArcEnd)
 {
-    Pose(0.0F, 0.0F);
+    ChooseProblemMode(0.0F, 0.0F);
     EXPECT_FLOAT_EQ(scene.holeStart, 6.13318F);
     EXPECT_EQ(scene.holeEnd, scene.arcEnd);
     EXPECT_NEAR(scene.holeX, 564.4, 0.1);
@@ -118,7 +71,7 @@ TEST_F(ProblemSetup, ZeroDrawsPutTheHoleEndOnTheArcEnd)
 
 TEST_F(ProblemSetup, DrawsNearOneReachBelowTheArcStart)
 {
-    Pose(kAlmostOne, kAlmostOne);
+    ChooseProblemMode(kAlmostOne, kAlmostOne);
     EXPECT_NEAR(scene.holeX, 365.0, 1e-3);
     EXPECT_NEAR(scene.holeY, -200.0, 1e-3);
     EXPECT_NEAR(scene.holeStart, 4.637385, 1e-5);
@@ -132,14 +85,13 @@ TEST_F(ProblemSetup, DrawsNearOneReachBelowTheArcStart)
 TEST_F(ProblemSetup, HoleSizedByTheProblemModeRadius)
 {
     ASSERT_EQ(scene.r2, 20.0F);
-    Pose(0.3F, 0.3F);
+    ChooseProblemMode(0.3F, 0.3F);
     EXPECT_NEAR(scene.holeEnd - scene.holeStart, 0.15, 1e-5);
 }
 
 TEST_F(ProblemSetup, SeedsOnceBeforeDrawingHoleThenTarget)
 {
-    ScriptedUniform random({0.0F, kAlmostOne});
-    ProblemModeCommand(scene, kit, area, random);
+    ChooseProblemMode(0.0F, kAlmostOne);
     EXPECT_EQ(random.seeds, 1);
     EXPECT_EQ(random.drawn, 2);
     EXPECT_FALSE(random.drawnBeforeSeed);
@@ -151,7 +103,7 @@ TEST_F(ProblemSetup, SeedsOnceBeforeDrawingHoleThenTarget)
 TEST_F(ProblemSetup, SceneReadyForTheProblem)
 {
     kit.boxText = {"2", "-2", "7", "9"};
-    Pose(0.5F, 0.5F);
+    ChooseProblemMode(0.5F, 0.5F);
     EXPECT_EQ(scene.v1, 80.0F);
     EXPECT_EQ(scene.v2, 0.0F);
     EXPECT_EQ(scene.m1, 2.0F);
@@ -167,7 +119,7 @@ TEST_F(ProblemSetup, SceneReadyForTheProblem)
 
 TEST_F(ProblemSetup, WindowPreparedEveryTime)
 {
-    Pose(0.1F, 0.2F);
+    ChooseProblemMode(0.1F, 0.2F);
     const float firstHoleX = scene.holeX;
     const float firstTargetY = scene.targetY;
 
@@ -177,7 +129,7 @@ TEST_F(ProblemSetup, WindowPreparedEveryTime)
     kit.boxEnabled = {false, true, false, true};
     area.At(LabelGroup::SceneCaption, 0).left = 12;
 
-    Pose(0.8F, 0.9F);
+    ChooseProblemMode(0.8F, 0.9F);
     EXPECT_EQ(kit.caption, "THE COLLISION PROBLEM");
     EXPECT_EQ(kit.boxText, (std::array<std::string, 4>{"3", "0", "2", "2"}));  // V1 keeps its text
     EXPECT_EQ(kit.boxEnabled, (std::array<bool, 4>{true, false, true, false}));
@@ -191,7 +143,7 @@ TEST_F(ProblemSetup, LeavesRunAsItFindsIt)
 {
     for (bool enabled : {false, true}) {
         kit.buttonEnabled[Button::Run] = enabled;
-        Pose(0.5F, 0.5F);
+        ChooseProblemMode(0.5F, 0.5F);
         EXPECT_EQ(kit.buttonEnabled[Button::Run], enabled);
     }
 }
