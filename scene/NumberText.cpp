@@ -110,6 +110,11 @@ std::string TwoDecimalText(double value, const std::string& separator)
     return WithSeparator(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())), separator);
 }
 
+std::string TwoDecimalTextOrDash(Num value, const std::string& separator)
+{
+    return value.HasValue() ? TwoDecimalText(value.Value(), separator) : std::string(kNoValueText);
+}
+
 Num InputNumber(std::string_view text)
 {
     std::size_t i = 0;

@@ -18,6 +18,12 @@ double RoundTwoDecimals(double value);
 // two after it, rounded half away from zero; never "-0.00".
 std::string TwoDecimalText(double value, const std::string& separator);
 
+// What stands in a number's place when the number has no value.
+inline constexpr std::string_view kNoValueText = "\u2014";
+
+// The two-decimal text of value, or kNoValueText when it has none.
+std::string TwoDecimalTextOrDash(Num value, const std::string& separator);
+
 // Input number: the longest leading part of the text that reads as a decimal number
 // (leading blanks skipped, optional sign, digits with "." as the point whatever the locale,
 // optional exponent); 0 when there is none. "inf", "nan" and hexadecimal are not numbers

@@ -7,8 +7,6 @@
 
 namespace {
 
-// What stands in a number's place when the number has no value.
-const std::string kNoValue = "\u2014";
 const std::string kDegreeSign = "\u00B0";
 
 // The numbers and texts of the twelve lines. A component without a value shows as a dash:
@@ -38,19 +36,14 @@ Num SpeedInCmPerS(float vx, float vy)
 // The number that the two-decimal text of value shows.
 Num ReadBack(Num value) { return value.HasValue() ? Num(RoundTwoDecimals(value.Value())) : Num(); }
 
-std::string TwoDecimalTextOf(Num value, const std::string& separator)
-{
-    return value.HasValue() ? TwoDecimalText(value.Value(), separator) : kNoValue;
-}
-
 // The speed texts after the collision, from the final velocities.
 void SpeedsAfter(const Scene& scene, const std::string& separator, LineValues& values)
 {
     const Num after1 = SpeedInCmPerS(scene.v1x, scene.v1y);
-    values.speedAfter1 = TwoDecimalTextOf(after1, separator);
+    values.speedAfter1 = TwoDecimalTextOrDash(after1, separator);
     Assign(values.speedAfter1Read, ReadBack(after1));
     const Num after2 = SpeedInCmPerS(scene.v2x, scene.v2y);
-    values.speedAfter2 = TwoDecimalTextOf(after2, separator);
+    values.speedAfter2 = TwoDecimalTextOrDash(after2, separator);
     Assign(values.speedAfter2Read, ReadBack(after2));
 }
 
@@ -103,7 +96,7 @@ LineValues NoCollisionValues(Scene& scene, const std::string& separator)
 
 std::string ComponentText(std::optional<float> component, const std::string& separator)
 {
-    return component ? PlainNumberText(*component, separator) : kNoValue;
+    return component ? PlainNumberText(*component, separator) : std::string(kNoValueText);
 }
 
 // The text of line i (0 to 9).
@@ -133,7 +126,7 @@ Num Cosine(float vn, float vnAfter, float vt, float speedBefore, Num speedAfterR
 
 std::string AngleLine(const std::string& head, Num angle, const std::string& separator)
 {
-    return head + TwoDecimalTextOf(angle, separator) + " " + kDegreeSign;
+    return head + TwoDecimalTextOrDash(angle, separator) + " " + kDegreeSign;
 }
 
 }  // namespace
