@@ -22,6 +22,7 @@
 #include "commands/RunScene.h"
 #include "drawing/DrawingArea.h"
 #include "window/AccessibleTexts.h"
+#include "window/ClassroomMenu.h"
 #include "window/FocusScrollBar.h"
 #include "window/Form1Layout.h"
 #include "window/Form2.h"
@@ -88,6 +89,7 @@ Form1::Form1(std::unique_ptr<UniformSource> random, QWidget* parent) : QMainWind
     DescribeControls(controls);
     UseMenusFromTheKeyboard(*this);
     kit_ = std::make_unique<QtToolkit>(controls);
+    classroom_ = new ClassroomMenu(*this, *kit_, *picture1_);
     Load();
     Bind();
     vScroll1_->setFocus(Qt::OtherFocusReason);
@@ -279,13 +281,22 @@ void Form1::resizeEvent(QResizeEvent* event)
 // Every event of the window and its one handler.
 void Form1::Bind()
 {
-    connect(collision_, &QAction::triggered, this, [this] { StudyModeCommand(scene_, *kit_, *picture1_); });
-    connect(game_, &QAction::triggered, this, [this] { ProblemModeCommand(scene_, *kit_, *picture1_, *random_); });
+    connect(collision_, &QAction::triggered, this, [this] {
+        StudyModeCommand(scene_, *kit_, *picture1_);
+        classroom_->Reset();
+    });
+    connect(game_, &QAction::triggered, this, [this] {
+        ProblemModeCommand(scene_, *kit_, *picture1_, *random_);
+        classroom_->Reset();
+    });
     connect(info1_, &QAction::triggered, this, [this] { ShowInformation(StudyInfo()); });
     connect(info2_, &QAction::triggered, this, [this] { ShowInformation(ProblemInfo()); });
 
     connect(command2_, &QPushButton::clicked, this, [this] { Run(); });
-    connect(command3_, &QPushButton::clicked, this, [this] { ResetCommand(scene_, *kit_, *picture1_); });
+    connect(command3_, &QPushButton::clicked, this, [this] {
+        ResetCommand(scene_, *kit_, *picture1_);
+        classroom_->Reset();
+    });
     connect(command1_, &QPushButton::clicked, this, [this] { EndProgram(); });
 
     connect(picture1_, &QtDrawingArea::PointerPressed, this, [this](int button, float x, float y) {
@@ -342,6 +353,9 @@ void Form1::Run()
     if (!kit_->BeginRun()) return;
     RunScene(scene_, *kit_, *picture1_);
     kit_->EndRun();
+    // A study run that ends by its bound test shows its report.
+    if (!kit_->Ending() && !scene_.problemMode && !picture1_->Label({LabelGroup::ResultLine, 0})->isHidden())
+        classroom_->ReportShown(scene_);
 }
 
 void Form1::EndProgram()
@@ -349,6 +363,7 @@ void Form1::EndProgram()
     if (kit_->Ending()) return;
     kit_->BeginEnding();
     if (form2_ != nullptr) form2_->close();
+    classroom_->CloseWindows();
     close();
     QCoreApplication::exit(0);
 }

@@ -15,6 +15,7 @@ class QPushButton;
 class QResizeEvent;
 class QScrollArea;
 class QScrollBar;
+class ClassroomMenu;
 class Form2;
 class InputBox;
 class QtDrawingArea;
@@ -82,6 +83,7 @@ private:
     QScrollBar* vScroll1_ = nullptr;
     QtDrawingArea* picture1_ = nullptr;
     Form2* form2_ = nullptr;  // made by the first information command
+    ClassroomMenu* classroom_ = nullptr;
 
     std::unique_ptr<QtToolkit> kit_;
 };

@@ -13,10 +13,11 @@
 
 namespace {
 
-// One pass of a run is dt = 0.01 s of simulated time; a paced run gives it as much time
-// on the wall clock.
-constexpr qint64 kPassNs = 10'000'000;
 constexpr qint64 kNsPerMs = 1'000'000;
+// One pass of a run is dt = 0.01 s of simulated time; a paced run gives it as much time on
+// the wall clock, or up to this many times as much in slow motion.
+constexpr int kRealTimePassMs = 10;
+constexpr int kSlowestPassMs = 1000;
 
 std::int16_t ToInt16(int value)
 {
@@ -103,17 +104,49 @@ void QtToolkit::Yield()
 {
     if (ending_) return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    HoldWhilePaused();
+    if (ending_) return;
     const qint64 now = clock_.nsecsElapsed();
     // Unpaced, at a run's first pass, or more than a pass behind: no waiting, and the
     // passes are counted afresh from now.
-    if (!paced_ || !nextPassNs_ || now >= *nextPassNs_ + kPassNs) {
-        nextPassNs_ = now + kPassNs;
+    if (!paced_ || !nextPassNs_ || now >= *nextPassNs_ + passNs_) {
+        nextPassNs_ = now + passNs_;
         return;
     }
     // Each pass is due 10 ms after the one before, so that late wake-ups do not add up.
     const qint64 due = *nextPassNs_;
     WaitUntil(due);
-    nextPassNs_ = due + kPassNs;
+    nextPassNs_ = due + passNs_;
+}
+
+void QtToolkit::SetPassMilliseconds(int milliseconds)
+{
+    passNs_ = std::clamp(milliseconds, kRealTimePassMs, kSlowestPassMs) * kNsPerMs;
+}
+
+void QtToolkit::SetPaused(bool paused)
+{
+    paused_ = paused;
+    stepsAskedFor_ = 0;
+}
+
+void QtToolkit::Step()
+{
+    if (paused_) ++stepsAskedFor_;
+}
+
+// While paused, the run waits here between two passes: every event is handled (QUIT,
+// RESET, the menus and the windows work as usual), and nothing else happens until the pause
+// is lifted, a step is asked for or the program ends.
+void QtToolkit::HoldWhilePaused()
+{
+    while (paused_ && !ending_) {
+        if (stepsAskedFor_ > 0) {
+            --stepsAskedFor_;
+            return;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }
 
 // Sleeps in the event loop until the deadline, handling every event that arrives in the

@@ -18,6 +18,18 @@ public:
     void SetPaced(bool paced) { paced_ = paced; }
     bool Paced() const { return paced_; }
 
+    // Slow motion: the wall-clock time between two passes of a paced run, 10 ms (real time,
+    // the default) or more; each pass is still dt = 0.01 s of simulated time. A change takes
+    // effect at the next pass.
+    void SetPassMilliseconds(int milliseconds);
+    int PassMilliseconds() const { return static_cast<int>(passNs_ / 1'000'000); }
+
+    // Pause holds every run between two passes, handling events as they come, until it is
+    // lifted; Step lets a held run make one pass.
+    void SetPaused(bool paused);
+    bool Paused() const { return paused_; }
+    void Step();
+
     // From now on the program is ending: every run returns after its yield.
     void BeginEnding() { ending_ = true; }
 
@@ -47,9 +59,13 @@ private:
     QLineEdit* BoxWidget(Box box) const;
     QPushButton* ButtonWidget(Button button) const;
     void WaitUntil(qint64 deadlineNs);
+    void HoldWhilePaused();
 
     MainControls controls_;
     bool paced_ = true;
+    qint64 passNs_ = 10'000'000;
+    bool paused_ = false;
+    int stepsAskedFor_ = 0;
     bool ending_ = false;
     int runs_ = 0;
     QElapsedTimer clock_;

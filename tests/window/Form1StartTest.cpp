@@ -178,11 +178,13 @@ TEST_F(Form1Start, SceneLabelsVisibleAtStart)
 TEST_F(Form1Start, MenusAndTheirItems)
 {
     const QList<QAction*> menus = form.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 2);
+    // the designed two, and the classroom's menu after them
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), "Options");
     EXPECT_EQ(menus[0]->menu()->objectName(), "MyOptions");
     EXPECT_EQ(menus[1]->text(), "Info");
     EXPECT_EQ(menus[1]->menu()->objectName(), "Info");
+    EXPECT_EQ(menus[2]->text(), "View");
 
     const QList<QAction*> options = menus[0]->menu()->actions();
     ASSERT_EQ(options.size(), 2);

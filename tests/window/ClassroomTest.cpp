@@ -1,0 +1,293 @@
+// The "View" menu for the classroom: slow motion, pause and single step, copying and saving
+// the picture and the results, and the momentum and energy of a study collision. With the
+// menu left alone the program behaves as designed (the other window tests).
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+#include "commands/Toolkit.h"
+#include "tests/window/WindowTestSupport.h"
+#include "window/ClassroomMenu.h"
+#include "window/Form1.h"
+#include "window/MomentumWindow.h"
+#include "window/QtDrawingArea.h"
+#include "window/QtToolkit.h"
+#include "window/SceneLabel.h"
+
+namespace {
+
+using Lines = std::array<QString, kResultLineCount>;
+
+class Classroom : public testing::Test {
+protected:
+    Classroom()
+    {
+        form.SetPaced(false);
+        ShowActive(form);
+    }
+
+    QAction* Item(const char* name) const { return Control<QAction>(*form.menuBar(), name); }
+    void Click(const char* button) { QTest::mouseClick(Control<QPushButton>(form, button), Qt::LeftButton); }
+    QtToolkit& Kit() { return static_cast<QtToolkit&>(form.Kit()); }
+    ClassroomMenu& Menu() const { return *form.findChild<ClassroomMenu*>(); }
+    Lines Report() const
+    {
+        Lines lines;
+        for (int i = 0; i < kResultLineCount; ++i)
+            lines[static_cast<std::size_t>(i)] =
+                Control<SceneLabel>(*picture, QStringLiteral("Label3(%1)").arg(i))->text();
+        return lines;
+    }
+    // a number as the program writes it, with the locale's decimal separator
+    static QString Number(const char* plain)
+    {
+        return QString::fromLatin1(plain).replace('.', QLocale::system().decimalPoint());
+    }
+    // Runs fn in the next pass's yield.
+    void InTheRun(std::function<void()> fn) { QTimer::singleShot(0, &form, std::move(fn)); }
+    // Runs fn in a yield 50 ms from now.
+    void Later(std::function<void()> fn) { QTimer::singleShot(50, &form, std::move(fn)); }
+
+    Form1 form;
+    QtDrawingArea* picture = Control<QtDrawingArea>(form, "Picture1");
+    const Scene& scene = form.SceneRecord();
+};
+
+TEST_F(Classroom, MenuItemsAndTheirStates)
+{
+    const QList<QAction*> menus = form.menuBar()->actions();
+    ASSERT_EQ(menus.back()->text(), "View");
+    QStringList names;
+    for (QAction* item : menus.back()->menu()->actions())
+        if (!item->isSeparator()) names << item->objectName() + "=" + item->text();
+    EXPECT_EQ(names.join(", ").toStdString(),
+              "RealTime=Real time, HalfSpeed=Half speed, QuarterSpeed=Quarter speed, OneTenth=One tenth, "
+              "Pause=Pause, Step=One step, CopyPicture=Copy picture, CopyResults=Copy results, "
+              "SavePicture=Save picture\u2026, MomentumAndEnergy=Momentum and energy");
+
+    // speeds: exclusive, real time at start; each sets the time between two passes
+    EXPECT_TRUE(Item("RealTime")->isChecked());
+    const std::pair<const char*, int> speeds[] = {
+        {"HalfSpeed", 20}, {"QuarterSpeed", 40}, {"OneTenth", 100}, {"RealTime", 10}};
+    for (const auto& [name, milliseconds] : speeds) {
+        Item(name)->trigger();
+        EXPECT_TRUE(Item(name)->isChecked()) << name;
+        EXPECT_EQ(Kit().PassMilliseconds(), milliseconds) << name;
+        int checked = 0;
+        for (const char* other : {"RealTime", "HalfSpeed", "QuarterSpeed", "OneTenth"})
+            checked += Item(other)->isChecked();
+        EXPECT_EQ(checked, 1) << name;
+    }
+
+    // pause and step: F5 and F6, which typing in a box never needs
+    EXPECT_EQ(Item("Pause")->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(Item("Step")->shortcut(), QKeySequence(Qt::Key_F6));
+    EXPECT_FALSE(Item("Pause")->isChecked());
+    EXPECT_FALSE(Item("Step")->isEnabled());
+    QTest::keyClick(Control<QLineEdit>(form, "Text1(0)"), Qt::Key_F5);
+    EXPECT_TRUE(Item("Pause")->isChecked());
+    EXPECT_TRUE(Kit().Paused());
+    EXPECT_TRUE(Item("Step")->isEnabled());
+    EXPECT_EQ(Control<QLineEdit>(form, "Text1(0)")->text(), "2");  // the box took no text
+    QTest::keyClick(Control<QLineEdit>(form, "Text1(0)"), Qt::Key_F5);
+    EXPECT_FALSE(Kit().Paused());
+
+    // copying the results: only once there are some, and the item says so
+    EXPECT_FALSE(Item("CopyResults")->isEnabled());
+    EXPECT_TRUE(Item("CopyResults")->statusTip().startsWith("No results yet"));
+    Click("Command2");
+    emit menus.back()->menu()->aboutToShow();
+    EXPECT_TRUE(Item("CopyResults")->isEnabled());
+    Click("Command3");
+    emit menus.back()->menu()->aboutToShow();
+    EXPECT_FALSE(Item("CopyResults")->isEnabled());
+}
+
+// Pause holds the run between two passes, each step makes exactly one pass (of dt = 0.01 s:
+// ball 1 moves on by v1 dt), and after the pause the run ends in the same report as a run
+// without one.
+TEST_F(Classroom, PauseAndStepsChangeNoNumberOfARun)
+{
+    Click("Command2");
+    const Lines plain = Report();
+    Click("Command3");
+
+    // Each look at the scene comes a while after the action before it, time enough for many
+    // passes of an unpaced run that is not held.
+    std::vector<float> x1;
+    InTheRun([&] {
+        Item("Pause")->trigger();
+        x1.push_back(scene.x1);
+        Later([&] {
+            x1.push_back(scene.x1);  // held: no pass
+            Item("Step")->trigger();
+            Later([&] {
+                x1.push_back(scene.x1);
+                QTest::keyClick(&form, Qt::Key_F6);
+                Later([&] {
+                    x1.push_back(scene.x1);
+                    Item("Pause")->trigger();  // continue
+                });
+            });
+        });
+    });
+    Click("Command2");
+    ASSERT_EQ(x1.size(), 4U);
+    EXPECT_EQ(x1[1], x1[0]);
+    // one pass: x1 + v1 dt, in double and stored in single precision
+    const auto onePass = [](float x) { return static_cast<float>(x + 80.0 * static_cast<double>(0.01F)); };
+    EXPECT_EQ(x1[2], onePass(x1[1]));
+    EXPECT_EQ(x1[3], onePass(x1[2]));
+    EXPECT_EQ(Report(), plain);
+}
+
+// A run at every speed, paced: a fast run (V1 200 and V2 -200 cm/s) that is over in a few
+// dozen passes ends in the same report at every speed, also when the speed changes in the
+// middle of it.
+TEST_F(Classroom, EverySpeedGivesTheSameReport)
+{
+    Control<QLineEdit>(form, "Text1(0)")->setText("200");
+    Control<QLineEdit>(form, "Text1(1)")->setText("-200");
+    Click("Command3");
+    Click("Command2");
+    const Lines unpaced = Report();
+    form.SetPaced(true);
+    for (const char* speed : {"RealTime", "HalfSpeed", "QuarterSpeed", "OneTenth"}) {
+        Item(speed)->trigger();
+        Click("Command3");
+        Click("Command2");
+        EXPECT_EQ(Report(), unpaced) << speed;
+    }
+    Click("Command3");
+    InTheRun([&] { Item("HalfSpeed")->trigger(); });
+    Click("Command2");
+    EXPECT_EQ(Report(), unpaced) << "speed changed in the run";
+}
+
+// RESET while paused acts as RESET in a run: the scene is back at its start and RUN can
+// start a run again, which holds too until the pause is lifted.
+TEST_F(Classroom, ResetWhilePausedActsAsInARun)
+{
+    bool reset = false;
+    bool runEnabled = false;
+    InTheRun([&] {
+        Item("Pause")->trigger();
+        InTheRun([&] {
+            Click("Command3");
+            reset = scene.x1 == 40 && !scene.running;
+            runEnabled = Control<QPushButton>(form, "Command2")->isEnabled();
+            Item("Pause")->trigger();
+        });
+    });
+    Click("Command2");
+    EXPECT_TRUE(reset);
+    EXPECT_TRUE(runEnabled);
+}
+
+TEST_F(Classroom, CopyPutsThePictureAndTheResultsOnTheClipboard)
+{
+    Click("Command2");
+    Item("CopyPicture")->trigger();
+    const QImage copied = QApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), picture->size() * picture->devicePixelRatioF());
+    // with the result lines on it: the first line's place is not white
+    Item("CopyResults")->trigger();
+    const QStringList lines = QApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(lines.size(), kResultLineCount);
+    EXPECT_EQ(lines[0], "Before the collision :");
+    EXPECT_EQ(lines[1], "v1 (" + Number("1.85") + " , " + Number("0.75") + ")  cm/s");
+    EXPECT_EQ(lines[10], "angle ( v1, v1' ) = " + Number("135.75") + " \u00B0");
+
+    QApplication::clipboard()->setText("kept");
+    Click("Command3");
+    Item("CopyResults")->trigger();  // none shown: the clipboard keeps what it had
+    EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+}
+
+TEST_F(Classroom, SavingWritesAPngOrSaysWhyNot)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("picture.png");
+    EXPECT_TRUE(Menu().SavePictureTo(path));
+    const QImage saved(path);
+    EXPECT_EQ(saved.size(), picture->size() * picture->devicePixelRatioF());
+
+    EXPECT_FALSE(Menu().SavePictureTo(folder.filePath("no such folder/picture.png")));
+    auto* error = form.findChild<QMessageBox*>("SaveError");
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_TRUE(error->text().contains("no such folder")) << error->text().toStdString();
+    error->close();
+    // nothing else is lost: the program goes on
+    Click("Command2");
+    EXPECT_TRUE(scene.collided);
+}
+
+TEST_F(Classroom, MomentumAndEnergyOfTheWorkedCollision)
+{
+    Item("MomentumAndEnergy")->trigger();
+    auto* window = form.findChild<MomentumWindow*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Number(0, 0), "\u2014");
+
+    Click("Command2");  // equal masses at impact 15
+    for (int column = 0; column < 3; ++column) {
+        EXPECT_EQ(window->Number(0, column), Number("0.00")) << column;
+        EXPECT_EQ(window->Number(1, column), Number("0.00")) << column;
+    }
+    EXPECT_EQ(window->Number(2, 0), Number("7.97"));
+    EXPECT_EQ(window->Number(2, 1), Number("7.97"));
+    EXPECT_EQ(window->Number(2, 2), Number("0.00"));
+
+    Click("Command3");
+    EXPECT_EQ(window->Number(2, 0), "\u2014");
+
+    Control<QAction>(*form.menuBar(), "Game")->trigger();
+    Click("Command2");  // a problem-mode run shows nothing
+    EXPECT_EQ(window->Number(0, 0), "\u2014");
+}
+
+// A paused run still ends at QUIT, with status 0.
+TEST(ClassroomDeathTest, QuitWhilePausedEndsTheProgram)
+{
+    EXPECT_EXIT(
+        {
+            Form1 form;
+            form.show();
+            auto* pause = Control<QAction>(*form.menuBar(), "Pause");
+            QTimer::singleShot(0, &form, [&] {
+                QTimer::singleShot(0, &form, [&] {
+                    pause->trigger();
+                    QTimer::singleShot(
+                        50, &form, [&] { QTest::mouseClick(Control<QPushButton>(form, "Command1"), Qt::LeftButton); });
+                });
+                QTest::mouseClick(Control<QPushButton>(form, "Command2"), Qt::LeftButton);
+                std::fprintf(stderr, "run returned\n");
+            });
+            QTimer::singleShot(30000, [] { std::_Exit(3); });
+            std::exit(QApplication::exec());
+        },
+        testing::ExitedWithCode(0), "run returned");
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+#include "window/ClassroomMenu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QImageWriter>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QStringList>
+#include <array>
+
+#include "drawing/DrawingArea.h"
+#include "scene/Conservation.h"
+#include "scene/Scene.h"
+#include "window/MomentumWindow.h"
+#include "window/QtDrawingArea.h"
+#include "window/QtToolkit.h"
+#include "window/SceneLabel.h"
+
+namespace {
+
+struct Speed {
+    const char* name;
+    const char* caption;
+    int passMilliseconds;  // wall-clock time between two passes of 0.01 s
+};
+
+constexpr std::array<Speed, 4> kSpeeds{{
+    {"RealTime", "Real time", 10},
+    {"HalfSpeed", "Half speed", 20},
+    {"QuarterSpeed", "Quarter speed", 40},
+    {"OneTenth", "One tenth", 100},
+}};
+
+constexpr char kNoResults[] = "No results yet: a study run ends with them.";
+
+QAction* AddItem(QMenu& menu, const char* name, const char* caption, const char* tip)
+{
+    QAction* item = menu.addAction(QString::fromUtf8(caption));
+    item->setObjectName(QString::fromLatin1(name));
+    item->setStatusTip(QString::fromUtf8(tip));
+    item->setToolTip(QString::fromUtf8(tip));
+    return item;
+}
+
+// Where a saved picture goes at first: the user's pictures, or else the home folder.
+QString DefaultPicturePath()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    return QDir(folder).filePath(QStringLiteral("elastic-collision-%1.png").arg(stamp));
+}
+
+}  // namespace
+
+ClassroomMenu::ClassroomMenu(QMainWindow& window, QtToolkit& kit, QtDrawingArea& picture)
+    : QObject(&window), window_(window), kit_(kit), picture_(picture)
+{
+    QMenu* menu = window.menuBar()->addMenu(QStringLiteral("View"));
+    menu->setObjectName(QStringLiteral("View"));
+    menu->setToolTipsVisible(true);
+    AddSpeeds(*menu);
+    menu->addSeparator();
+    AddPause(*menu);
+    menu->addSeparator();
+    AddCopyAndSave(*menu);
+    menu->addSeparator();
+    AddMomentum(*menu);
+    connect(menu, &QMenu::aboutToShow, this, &ClassroomMenu::UpdateCopyResults);
+    UpdateCopyResults();
+}
+
+void ClassroomMenu::AddSpeeds(QMenu& menu)
+{
+    auto* speeds = new QActionGroup(this);
+    speeds->setExclusive(true);
+    for (const Speed& speed : kSpeeds) {
+        QAction* item = AddItem(menu, speed.name, speed.caption,
+                                "How fast the balls move on the screen; every number of a run stays the same.");
+        item->setCheckable(true);
+        item->setChecked(speed.passMilliseconds == kit_.PassMilliseconds());
+        speeds->addAction(item);
+        const int milliseconds = speed.passMilliseconds;
+        connect(item, &QAction::triggered, this, [this, milliseconds] { kit_.SetPassMilliseconds(milliseconds); });
+    }
+}
+
+void ClassroomMenu::AddPause(QMenu& menu)
+{
+    pause_ = AddItem(menu, "Pause", "Pause", "Holds a run between two passes; choose it again to continue.");
+    pause_->setCheckable(true);
+    pause_->setShortcut(QKeySequence(Qt::Key_F5));
+    step_ = AddItem(menu, "Step", "One step", "While paused: moves the run on by one pass of 0.01 s.");
+    step_->setShortcut(QKeySequence(Qt::Key_F6));
+    step_->setEnabled(false);
+    connect(pause_, &QAction::toggled, this, [this](bool paused) {
+        kit_.SetPaused(paused);
+        step_->setEnabled(paused);
+    });
+    connect(step_, &QAction::triggered, this, [this] { kit_.Step(); });
+}
+
+void ClassroomMenu::AddCopyAndSave(QMenu& menu)
+{
+    QAction* copyPicture =
+        AddItem(menu, "CopyPicture", "Copy picture", "Puts the drawing, with its texts, on the clipboard as an image.");
+    connect(copyPicture, &QAction::triggered, this, &ClassroomMenu::CopyPicture);
+    copyResults_ = AddItem(menu, "CopyResults", "Copy results", kNoResults);
+    connect(copyResults_, &QAction::triggered, this, &ClassroomMenu::CopyResults);
+    QAction* save = AddItem(menu, "SavePicture", "Save picture\u2026", "Writes the drawing to a PNG file.");
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, this, &ClassroomMenu::AskWhereToSave);
+}
+
+void ClassroomMenu::AddMomentum(QMenu& menu)
+{
+    QAction* item = AddItem(menu, "MomentumAndEnergy", "Momentum and energy",
+                            "Shows the momentum and the kinetic energy before and after a study collision.");
+    connect(item, &QAction::triggered, this, &ClassroomMenu::ShowMomentumWindow);
+    momentum_ = new MomentumWindow(&window_);
+}
+
+void ClassroomMenu::ReportShown(const Scene& scene)
+{
+    momentum_->ShowValues(ConservationTexts(Conservation(scene), kit_.DecimalSeparator()));
+    UpdateCopyResults();
+}
+
+void ClassroomMenu::Reset()
+{
+    momentum_->Clear();
+    UpdateCopyResults();
+}
+
+void ClassroomMenu::CloseWindows() { momentum_->close(); }
+
+QString ClassroomMenu::ResultsText() const
+{
+    QStringList lines;
+    for (int i = 0; i < kResultLineCount; ++i) {
+        const SceneLabel* line = picture_.Label({LabelGroup::ResultLine, i});
+        if (line == nullptr || line->isHidden()) return {};
+        lines << line->text();
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QImage ClassroomMenu::Picture() const { return picture_.grab().toImage(); }
+
+void ClassroomMenu::CopyPicture() { QApplication::clipboard()->setImage(Picture()); }
+
+void ClassroomMenu::CopyResults()
+{
+    const QString text = ResultsText();
+    if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+}
+
+// The copy of the results can be chosen only while there are results; its tip says so.
+void ClassroomMenu::UpdateCopyResults()
+{
+    const bool shown = !ResultsText().isEmpty();
+    copyResults_->setEnabled(shown);
+    const QString tip = shown ? QStringLiteral("Puts the twelve result lines on the clipboard as text.")
+                              : QString::fromUtf8(kNoResults);
+    copyResults_->setStatusTip(tip);
+    copyResults_->setToolTip(tip);
+}
+
+// The desktop's file dialog, without holding a run: the picture is taken when a file is
+// chosen.
+void ClassroomMenu::AskWhereToSave()
+{
+    auto* dialog = new QFileDialog(&window_, QStringLiteral("Save picture"), DefaultPicturePath(),
+                                   QStringLiteral("PNG images (*.png)"));
+    dialog->setObjectName(QStringLiteral("SavePictureDialog"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("png"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { SavePictureTo(path); });
+    dialog->open();
+}
+
+bool ClassroomMenu::SavePictureTo(const QString& path)
+{
+    QImageWriter writer(path, "png");
+    if (writer.write(Picture())) return true;
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Save picture"),
+                                QStringLiteral("The picture could not be saved to \u201C%1\u201D: %2.")
+                                    .arg(QDir::toNativeSeparators(path), writer.errorString()),
+                                QMessageBox::Ok, &window_);
+    box->setObjectName(QStringLiteral("SaveError"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return false;
+}
+
+// The momentum window opens over the middle of the main window, like the information
+// window; chosen again, it comes to the front.
+void ClassroomMenu::ShowMomentumWindow()
+{
+    if (!momentum_->isVisible()) {
+        momentum_->adjustSize();
+        QRect place(QPoint(0, 0), momentum_->size());
+        place.moveCenter(window_.geometry().center());
+        momentum_->move(place.topLeft());
+    }
+    momentum_->show();
+    momentum_->raise();
+    momentum_->activateWindow();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+struct Scene;
+class MomentumWindow;
+class QAction;
+class QMainWindow;
+class QMenu;
+class QtDrawingArea;
+class QtToolkit;
+
+// The "View" menu: what a teacher needs around the designed program. Slow motion and pause
+// with single steps (in the toolkit's side of a run: every pass is still dt = 0.01 s of
+// simulated time, so every number of a run is the same at every speed), copying and saving
+// the picture, copying the result lines, and the momentum and energy of a study collision.
+// Left at its defaults, the program behaves exactly as without it.
+class ClassroomMenu : public QObject {
+    Q_OBJECT
+
+public:
+    // Adds the menu to the window's menu bar, after the menus there.
+    ClassroomMenu(QMainWindow& window, QtToolkit& kit, QtDrawingArea& picture);
+
+    // A study run's results report is shown: the momentum window takes its values.
+    void ReportShown(const Scene& scene);
+    // RESET or a mode command: the momentum window has nothing to show.
+    void Reset();
+    // The program ends: the momentum window closes with the main window.
+    void CloseWindows();
+
+    // The twelve result lines as they are shown, one to a line; empty while none are shown.
+    QString ResultsText() const;
+    // The drawing area as it is shown, with its labels.
+    QImage Picture() const;
+    // Writes the picture as a PNG file; where that fails, a message box says why.
+    bool SavePictureTo(const QString& path);
+
+private:
+    void AddSpeeds(QMenu& menu);
+    void AddPause(QMenu& menu);
+    void AddCopyAndSave(QMenu& menu);
+    void AddMomentum(QMenu& menu);
+    void CopyPicture();
+    void CopyResults();
+    void AskWhereToSave();
+    void ShowMomentumWindow();
+    void UpdateCopyResults();
+
+    QMainWindow& window_;
+    QtToolkit& kit_;
+    QtDrawingArea& picture_;
+    QAction* pause_ = nullptr;
+    QAction* step_ = nullptr;
+    QAction* copyResults_ = nullptr;
+    MomentumWindow* momentum_ = nullptr;
+};

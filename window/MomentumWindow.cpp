@@ -1,0 +1,103 @@
+#include "window/MomentumWindow.h"
+
+#include <QGridLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "scene/NumberText.h"
+
+namespace {
+
+constexpr char kCaption[] = "Momentum and energy";
+
+// A window of the main window's, with a title bar and a close button only.
+constexpr Qt::WindowFlags kWindowFlags =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+struct RowText {
+    const char* name;        // as shown
+    const char* spokenName;  // for screen readers
+};
+
+constexpr std::array<RowText, 3> kRows{{
+    {"Momentum along x [kg\u00B7cm/s]", "momentum along x in kilogram centimetres per second"},
+    {"Momentum along y [kg\u00B7cm/s]", "momentum along y in kilogram centimetres per second"},
+    {"Kinetic energy [kg\u00B7cm\u00B2/s\u00B2]", "kinetic energy in kilogram square centimetres per square second"},
+}};
+constexpr std::array<const char*, 3> kColumns{"before", "after", "after \u2212 before"};
+constexpr std::array<const char*, 3> kSpokenColumns{"before the collision", "after the collision",
+                                                    "change from before to after"};
+
+constexpr char kSource[] =
+    "The sums over both balls, from the velocity components of the results report (in cm/s, to hundredths) "
+    "and the masses. 1 kg\u00B7cm\u00B2/s\u00B2 is 10\u207B\u2074 J.";
+constexpr char kNothingYet[] =
+    "Run a collision in study mode: its momentum and energy show here when the results report appears.";
+
+}  // namespace
+
+MomentumWindow::MomentumWindow(QWidget* parent) : QWidget(parent, kWindowFlags)
+{
+    setObjectName(QStringLiteral("MomentumWindow"));
+    setWindowTitle(QString::fromUtf8(kCaption));
+    auto* table = new QGridLayout;
+    table->setHorizontalSpacing(16);
+    for (std::size_t column = 0; column < kColumns.size(); ++column) {
+        auto* head = new QLabel(QString::fromUtf8(kColumns[column]));
+        head->setAlignment(Qt::AlignRight);
+        table->addWidget(head, 0, static_cast<int>(column) + 1);
+    }
+    for (std::size_t row = 0; row < kRows.size(); ++row) {
+        table->addWidget(new QLabel(QString::fromUtf8(kRows[row].name)), static_cast<int>(row) + 1, 0);
+        for (std::size_t column = 0; column < kColumns.size(); ++column) {
+            auto* number = new QLabel;
+            number->setObjectName(QStringLiteral("Number(%1,%2)").arg(row).arg(column));
+            number->setAlignment(Qt::AlignRight);
+            number->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            number->setAccessibleName(QStringLiteral("%1 %2").arg(QString::fromUtf8(kRows[row].spokenName),
+                                                                  QString::fromUtf8(kSpokenColumns[column])));
+            numbers_[row][column] = number;
+            table->addWidget(number, static_cast<int>(row) + 1, static_cast<int>(column) + 1);
+        }
+    }
+    note_ = new QLabel;
+    note_->setObjectName(QStringLiteral("Note"));
+    note_->setWordWrap(true);
+    // The note takes the focus, so that a screen reader reads it when the window opens.
+    note_->setFocusPolicy(Qt::StrongFocus);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(table);
+    layout->addWidget(note_);
+    setMinimumWidth(520);
+    Clear();
+
+    // Escape closes the window, as it closes the information window.
+    auto* escape = new QShortcut(QKeySequence::Cancel, this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void MomentumWindow::ShowValues(const std::array<ConservationRow, 3>& rows)
+{
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t column = 0; column < rows[row].size(); ++column)
+            numbers_[row][column]->setText(QString::fromStdString(rows[row][column]));
+    }
+    note_->setText(QString::fromUtf8(kSource));
+}
+
+void MomentumWindow::Clear()
+{
+    const QString dash = QString::fromUtf8(kNoValueText.data(), static_cast<qsizetype>(kNoValueText.size()));
+    for (auto& row : numbers_) {
+        for (QLabel* number : row) number->setText(dash);
+    }
+    note_->setText(QString::fromUtf8(kNothingYet));
+}
+
+QString MomentumWindow::Number(int row, int column) const
+{
+    if (row < 0 || row >= 3 || column < 0 || column >= 3) return {};
+    return numbers_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]->text();
+}

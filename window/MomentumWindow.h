@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "scene/Conservation.h"
+
+class QLabel;
+
+// "Momentum and energy": a small window of the main window's that shows, after a study-mode
+// collision's report, the total momentum along x and y and the total kinetic energy before
+// and after the collision and their differences; dashes until then and after a reset.
+class MomentumWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MomentumWindow(QWidget* parent = nullptr);
+
+    // The rows momentum x, momentum y and kinetic energy, each before, after, difference.
+    void ShowValues(const std::array<ConservationRow, 3>& rows);
+    // Nothing to show: dashes, and a word on where the numbers come from.
+    void Clear();
+
+    // The number shown in a row (0 to 2) and column (0 before, 1 after, 2 difference).
+    QString Number(int row, int column) const;
+
+private:
+    std::array<std::array<QLabel*, 3>, 3> numbers_{};
+    QLabel* note_ = nullptr;
+};
