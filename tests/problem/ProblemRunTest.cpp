@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -36,7 +37,7 @@ protected:
         kit.yieldLimit = 20000;  // far beyond any of these runs; keeps a broken loop finite
     }
     // Poses the problem with the given draws, sets the impact parameter and m1, and runs.
-    void Run(float u1, float u2, std::int16_t scrollValue, const char* m1 = "2")
+    void Run(float u1, float u2, std::int16_t scrollValue, const std::string& m1 = "2")
     {
         FixedUniform random(u1, u2);
         kit.scrollValue = scrollValue;
