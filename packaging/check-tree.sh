@@ -23,6 +23,8 @@ expected=(
   "share/metainfo/$ID.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$ID.svg"
   "share/doc/elastic-collision/copyright"
+  "share/doc/elastic-collision/changelog.gz"
+  "share/man/man1/elastic-collision.1.gz"
 )
 for size in "${SIZES[@]}"; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$ID.png")
@@ -74,5 +76,21 @@ for size in "${SIZES[@]}"; do
   fi
 done
 grep -q '<svg' "$top/share/icons/hicolor/scalable/apps/$ID.svg" || fail "the scalable icon is no SVG"
+
+# The changelog and the manual page: compressed with gzip -9n (no name, no time stamp), as
+# Debian wants them; the changelog's newest entry is this version.
+for file in share/doc/elastic-collision/changelog.gz share/man/man1/elastic-collision.1.gz; do
+  read -r magic1 magic2 method flags t0 t1 t2 t3 extra < <(od -An -tu1 -N9 "$top/$file")
+  { [ "$magic1" = 31 ] && [ "$magic2" = 139 ] && [ "$method" = 8 ]; } || fail "$file is not gzip-compressed"
+  [ $((flags & 8)) -eq 0 ] || fail "$file carries a file name (compress with gzip -n)"
+  [ "$t0$t1$t2$t3" = 0000 ] || fail "$file carries a time stamp (compress with gzip -n)"
+  [ "$extra" = 2 ] || fail "$file is not compressed at the highest level (gzip -9)"
+done
+newest=$(gzip -dc "$top/share/doc/elastic-collision/changelog.gz" | head -n 1)
+[[ "$newest" =~ ^elastic-collision\ \((.*)\)\ [a-z-]+\;\ urgency=[a-z]+$ ]] ||
+  fail "the changelog begins with '$newest'"
+[ "${BASH_REMATCH[1]}" = "$version" ] || fail "newest changelog entry is ${BASH_REMATCH[1]}, the project is $version"
+gzip -dc "$top/share/man/man1/elastic-collision.1.gz" | head -n 1 | grep -q '^\.TH ELASTIC-COLLISION 1 ' ||
+  fail "the manual page has no title line for elastic-collision(1)"
 
 echo "installed tree under $top is complete"

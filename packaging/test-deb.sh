@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # test-deb.sh BUILD_DIR VERSION: builds the Debian package with cpack, checks its control data
-# and dependencies, unpacks it into a temporary root (never installs it) and starts the
-# unpacked program on a virtual X server until its window shows.
+# and dependencies, runs lintian on it, unpacks it into a temporary root (never installs it) and
+# starts the unpacked program on a virtual X server until its window shows.
 set -euo pipefail
 
 build=$1
@@ -97,6 +97,16 @@ done
 for name in "${REQUIRED[@]}"; do
   grep -q "^$name " <<<"$declared" || fail "the package does not depend on $name"
 done
+
+# --- Debian's policy checks ----------------------------------------------------------------------
+# lintian: any error or warning fails. Its info tags are shown and accepted; those that remain
+# are binary-has-unneeded-section (.comment, which cpack's strip keeps) and hardening-no-bindnow
+# and hardening-no-fortify-functions (the build does not take Debian's hardening flags).
+status=0
+timeout 300 lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" >"$tmp/lintian.log" 2>&1 ||
+  status=$?
+grep -v 'running with root privileges is not recommended' "$tmp/lintian.log" || true
+[ "$status" -eq 0 ] || fail "lintian reports errors or warnings (status $status)"
 
 # --- Unpack and check the files ------------------------------------------------------------------
 if dpkg-deb --contents "$deb" | awk '$2 != "root/root"' | grep .; then

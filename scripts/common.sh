@@ -8,9 +8,10 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 RUN_PACKAGES=(build-essential cmake qt6-base-dev fonts-liberation)
 # What the tests need besides.
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev time xvfb xauth xdotool imagemagick openbox x11-utils
-               clang libclang-rt-14-dev desktop-file-utils appstream)
+               clang libclang-rt-14-dev desktop-file-utils appstream lintian)
 
-# ensure_packages PKG...: installs those that are missing (as root), or says how to.
+# ensure_packages PKG...: installs those that are missing (as root), or says how to. Waits up to
+# 10 minutes for another installation that holds apt's lock.
 ensure_packages() {
   local missing=()
   local pkg
@@ -21,8 +22,8 @@ ensure_packages() {
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+    apt-get -o DPkg::Lock::Timeout=600 update -qq
+    apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}" </dev/null
   else
     echo "Missing Debian packages. Run as root:"
     echo "  apt-get install -y ${missing[*]}"
@@ -30,10 +31,17 @@ ensure_packages() {
   fi
 }
 
-# build DIR [CMAKE OPTIONS...]: configures and builds into DIR.
+# build PRESET [TARGET...]: configures and builds with one of the presets of CMakePresets.json
+# (default: build/, asan: build-asan/, release: build-release/, core: build-core/, fuzz:
+# build-fuzz/), all targets or only those named.
 build() {
-  local dir=$1
+  local preset=$1
   shift
-  cmake -S "$ROOT" -B "$dir" "$@" >/dev/null
-  cmake --build "$dir" -j "$(nproc)"
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  (
+    cd "$ROOT"
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}"
+  )
 }

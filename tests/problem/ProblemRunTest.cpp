@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "commands/RunScene.h"
 #include "tests/scene/SceneFixture.h"
@@ -16,7 +18,7 @@ protected:
     ProblemRun() { kit.yieldLimit = 20000; }  // far beyond any of these runs; keeps a broken loop finite
 
     // Poses the problem with the given draws, sets the impact parameter and m1, and runs.
-    void Run(float u1, float u2, std::int16_t scrollValue, const char* m1 = "2")
+    void Run(float u1, float u2, std::int16_t scrollValue, const std::string& m1 = "2")
     {
         kit.scrollValue = scrollValue;
         ChooseProblemMode(u1, u2);

@@ -309,7 +309,14 @@ private:
         return Chance(10) ? Qt::ShiftModifier | Qt::ControlModifier : Qt::NoModifier;
     }
 
-    static std::string Where(QPoint at) { return "(" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")"; }
+    // Appended piece by piece: GCC 12 at -O3 takes "(" + std::string for an overlapping copy
+    // (a false -Wrestrict, GCC bug 105651).
+    static std::string Where(QPoint at)
+    {
+        std::string text = "(";
+        text += std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")";
+        return text;
+    }
 
     void Press(long index)
     {
