@@ -24,6 +24,7 @@
 #include "window/QtDrawingArea.h"
 #include "window/QtToolkit.h"
 #include "window/SceneLabel.h"
+#include "window/SideWindow.h"
 
 namespace {
 
@@ -203,17 +204,6 @@ bool ClassroomMenu::SavePictureTo(const QString& path)
     return false;
 }
 
-// The momentum window opens over the middle of the main window, like the information
-// window; chosen again, it comes to the front.
-void ClassroomMenu::ShowMomentumWindow()
-{
-    if (!momentum_->isVisible()) {
-        momentum_->adjustSize();
-        QRect place(QPoint(0, 0), momentum_->size());
-        place.moveCenter(window_.geometry().center());
-        momentum_->move(place.topLeft());
-    }
-    momentum_->show();
-    momentum_->raise();
-    momentum_->activateWindow();
-}
+// The momentum window opens in the main window's lower right corner, where it leaves the
+// result lines in sight; chosen again, it comes to the front.
+void ClassroomMenu::ShowMomentumWindow() { ShowSideWindow(*momentum_, window_, SidePlace::LowerRight); }

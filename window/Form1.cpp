@@ -34,6 +34,7 @@
 #include "window/QtDrawingArea.h"
 #include "window/QtToolkit.h"
 #include "window/SceneLabel.h"
+#include "window/SideWindow.h"
 
 namespace {
 
@@ -330,19 +331,7 @@ void Form1::ShowPointerShape(float x, float y)
 void Form1::ShowInformation(const InfoPage& page)
 {
     if (form2_ == nullptr) form2_ = new Form2(this);
-    if (!form2_->isVisible()) {
-        // It opens over the middle of the main window.
-        // Its frame is not known before it is first shown: it takes that of the main window.
-        const QSize frameExtra = frameGeometry().size() - geometry().size();
-        QRect place(QPoint(0, 0), form2_->isWindow() && form2_->testAttribute(Qt::WA_WState_Created)
-                                      ? form2_->frameGeometry().size()
-                                      : form2_->size() + frameExtra);
-        place.moveCenter(frameGeometry().center());
-        form2_->move(place.topLeft());
-    }
-    form2_->show();
-    form2_->raise();
-    form2_->activateWindow();
+    ShowSideWindow(*form2_, *this, SidePlace::Middle);
     form2_->SetCaption(page.caption);
     form2_->SetText(page.text);
 }

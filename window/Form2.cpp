@@ -8,19 +8,15 @@
 
 #include "window/LabelText.h"
 #include "window/Layout.h"
+#include "window/SideWindow.h"
 
 namespace {
 
 const QColor kBackground(224, 224, 224);
 
-// A window of the main window's (transient for it), with a title bar and a close button but
-// nothing to maximise or minimise it.
-constexpr Qt::WindowFlags kWindowFlags =
-    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-
 }  // namespace
 
-Form2::Form2(QWidget* parent) : QWidget(parent, kWindowFlags)
+Form2::Form2(QWidget* parent) : QWidget(parent, kSideWindowFlags)
 {
     setObjectName(QStringLiteral("Form2"));
     setAutoFillBackground(true);

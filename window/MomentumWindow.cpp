@@ -7,14 +7,11 @@
 #include <QVBoxLayout>
 
 #include "scene/NumberText.h"
+#include "window/SideWindow.h"
 
 namespace {
 
 constexpr char kCaption[] = "Momentum and energy";
-
-// A window of the main window's, with a title bar and a close button only.
-constexpr Qt::WindowFlags kWindowFlags =
-    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 struct RowText {
     const char* name;        // as shown
@@ -38,7 +35,7 @@ constexpr char kNothingYet[] =
 
 }  // namespace
 
-MomentumWindow::MomentumWindow(QWidget* parent) : QWidget(parent, kWindowFlags)
+MomentumWindow::MomentumWindow(QWidget* parent) : QWidget(parent, kSideWindowFlags)
 {
     setObjectName(QStringLiteral("MomentumWindow"));
     setWindowTitle(QString::fromUtf8(kCaption));
@@ -70,7 +67,9 @@ MomentumWindow::MomentumWindow(QWidget* parent) : QWidget(parent, kWindowFlags)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(table);
     layout->addWidget(note_);
-    setMinimumWidth(520);
+    // as large as its contents, and no larger: nothing to maximise
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    note_->setFixedWidth(480);
     Clear();
 
     // Escape closes the window, as it closes the information window.

@@ -101,6 +101,8 @@ if start_desktop 1280x1024; then
     [ $((main_middle - info_middle)) -le 30 ] && [ $((info_middle - main_middle)) -le 30 ] ||
       fail "the information window is not over the middle of the main window ($info_middle against $main_middle)"
     [ "$itop" -gt $((top + 60)) ] || fail "the information window covers the main window's menus"
+    # the window manager offers no maximising of it
+    xprop -id "$info" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE && fail "the information window can be maximised"
     xdotool windowactivate --sync "$info" key Escape
     sleep 0.5
   fi

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The built program in a real X window: starts it on a virtual display, checks the layout
 # and the start scene on a screenshot, clicks RUN, checks on a second screenshot that both
-# balls are on the drawing area in their colours, clicks QUIT in the middle of the run and
-# checks that the program ends with status 0.
+# balls are on the drawing area in their colours, pauses the run and lets it go on, clicks
+# QUIT in the middle of the run and checks that the program ends with status 0.
 #
 # usage: run.sh PROGRAM [OUTPUT-DIRECTORY]   (screenshots go to the output directory)
 set -uo pipefail
@@ -10,7 +10,7 @@ set -uo pipefail
 if [ "${1:-}" != "--inside" ]; then
   program=${1:?usage: run.sh PROGRAM [OUTPUT-DIRECTORY]}
   out=${2:-.}
-  for tool in xvfb-run xauth xdotool import convert; do
+  for tool in xvfb-run xauth xdotool import convert compare; do
     if ! command -v "$tool" >/dev/null; then
       echo "SKIP: $tool is not installed"
       exit 77
@@ -73,6 +73,23 @@ echo "in the run: $red red and $cyan cyan pixels"
 [ "$red" -gt 300 ] || fail "ball 1 (red) is not on the drawing area during the run"
 [ "$cyan" -gt 300 ] || fail "ball 2 (cyan) is not on the drawing area during the run"
 [ "$(pixel "$out/run.png" $((left + 40)) $((top + 210)))" != "#FF0000" ] || fail "ball 1 has not moved"
+
+# Paused (F5, the "View" menu's Pause), the run's picture stays for a second; F5 again and it
+# goes on.
+xdotool key F5
+sleep 0.3
+import -window root "$out/paused-1.png"
+sleep 1
+import -window root "$out/paused-2.png"
+changed=$(compare -metric AE -crop "$picture" "$out/paused-1.png" "$out/paused-2.png" null: 2>&1)
+echo "paused: $changed pixels changed in a second"
+[ "${changed%%.*}" = 0 ] 2>/dev/null || fail "the picture changed while the run was paused"
+xdotool key F5
+sleep 0.5
+import -window root "$out/continued.png"
+changed=$(compare -metric AE -crop "$picture" "$out/paused-2.png" "$out/continued.png" null: 2>&1)
+echo "continued: $changed pixels changed"
+[ "${changed%%.*}" -gt 100 ] 2>/dev/null || fail "the run did not go on after the pause"
 
 xdotool mousemove $((left + 684)) $((top - 40)) click 1
 for _ in $(seq 100); do
