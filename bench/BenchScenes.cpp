@@ -3,6 +3,7 @@
 #include "commands/ProblemModeCommand.h"
 #include "commands/ResetScene.h"
 #include "commands/RunScene.h"
+#include "drawing/DrawingArea.h"
 #include "problem/ProblemSetup.h"
 #include "tests/doubles/RecordingArea.h"
 #include "tests/doubles/ScriptedToolkit.h"
@@ -20,8 +21,8 @@ public:
 Scene Loaded(ScriptedToolkit& kit, RecordingArea& area)
 {
     Scene scene;
-    scene.xMax = 730;
-    scene.yMax = 235;
+    scene.xMax = kAreaWidth;
+    scene.yMax = kAreaHalfHeight;
     ResetScene(scene, kit, area);
     return scene;
 }

@@ -1,11 +1,12 @@
 // A random-event soak of the main window. A seeded stream of user actions goes to the real
-// window on Qt's offscreen platform: RUN, RESET, the mode and information commands, pointer
-// presses and releases anywhere, keys and pasted texts in the input boxes, the scroll bar,
-// and QUIT at the end. Each action arrives as a posted event, so a run's yield delivers the
-// next one: most actions happen inside runs, and RESET + RUN nest runs in runs. After every
-// action and every pass the scene's invariants are checked, and every action also checks
-// that the events posted before it have been delivered. A watchdog ends the process when
-// no action has come for a minute.
+// window on Qt's offscreen platform: RUN, RESET, the mode and information commands, the
+// "View" menu (pause, step, speeds, copying, the momentum window), pointer presses and
+// releases anywhere, keys and pasted texts in the input boxes, the scroll bar, and QUIT at
+// the end. Each action arrives as a posted event, so a run's yield delivers the next one:
+// most actions happen inside runs, and RESET + RUN nest runs in runs. After every action
+// and every pass the scene's invariants are checked, and every action also checks that the
+// events posted before it have been delivered. A watchdog ends the process when no action
+// has come for a minute.
 //
 // usage: soak_test [--seed N] [--actions N] [--paced] [--trace]   (or SOAK_SEED, SOAK_ACTIONS)
 // Runs are unpaced unless --paced is given (then each pass takes 10 ms).
@@ -257,7 +258,7 @@ private:
         const char* name;
         void (*act)(Soak& soak, long index);
     };
-    static constexpr std::size_t kActionKinds = 14;
+    static constexpr std::size_t kActionKinds = 20;
     static const std::array<Action, kActionKinds> kActions;
 
     void Click(long index, QPushButton* button, const char* name)
@@ -276,6 +277,12 @@ private:
     {
         Note(index, item);
         form_.menuBar()->findChild<QAction*>(QString::fromLatin1(item))->trigger();
+    }
+
+    void ChooseSpeed(long index)
+    {
+        static constexpr std::array<const char*, 4> kSpeeds{"RealTime", "HalfSpeed", "QuarterSpeed", "OneTenth"};
+        Choose(index, kSpeeds[Below(kSpeeds.size())]);
     }
 
     void CloseInformation(long index)
@@ -436,6 +443,12 @@ const std::array<Soak::Action, Soak::kActionKinds> Soak::kActions{{
     {3, "typing", [](Soak& soak, long index) { soak.Type(index); }},
     {4, "pasting", [](Soak& soak, long index) { soak.Paste(index); }},
     {6, "scroll bar", [](Soak& soak, long index) { soak.Scroll(index); }},
+    {2, "pause or continue", [](Soak& soak, long index) { soak.Choose(index, "Pause"); }},
+    {2, "one step", [](Soak& soak, long index) { soak.Choose(index, "Step"); }},
+    {1, "slow motion", [](Soak& soak, long index) { soak.ChooseSpeed(index); }},
+    {1, "copying the picture", [](Soak& soak, long index) { soak.Choose(index, "CopyPicture"); }},
+    {1, "copying the results", [](Soak& soak, long index) { soak.Choose(index, "CopyResults"); }},
+    {1, "momentum and energy", [](Soak& soak, long index) { soak.Choose(index, "MomentumAndEnergy"); }},
     {15, "nothing", [](Soak& soak, long index) { soak.Note(index, "nothing"); }},
 }};
 
