@@ -49,12 +49,9 @@ TEST_F(Commands, StudyModeFromProblemMode)
     EXPECT_EQ(area.At(LabelGroup::SceneCaption, 0).left, 365.0F);
     EXPECT_FALSE(kit.buttonEnabled[Button::Run]);  // only RESET enables RUN
     // reset for study mode with the boxes as they are
-    EXPECT_EQ(scene.x2, 690.0F);
-    EXPECT_EQ(scene.r1, 20.0F);
-    EXPECT_EQ(scene.r2, 20.0F);
-    EXPECT_EQ(scene.v1, 120.0F);
-    EXPECT_EQ(scene.v2, 0.0F);
-    EXPECT_EQ(scene.m1, 5.0F);
+    const FieldList study = {{&Scene::x2, 690}, {&Scene::r1, 20}, {&Scene::r2, 20},
+                             {&Scene::v1, 120}, {&Scene::v2, 0},  {&Scene::m1, 5}};
+    EXPECT_TRUE(FieldsAre(scene, study));
     EXPECT_EQ(scene.arcR, 200.0F);  // the problem's geometry stays in the record
 }
 

@@ -32,12 +32,9 @@ protected:
 TEST_F(ReportTest, RecordHoldsTheReportedValues)
 {
     RunScene(scene, kit, area);
-    EXPECT_EQ(scene.v1n, 1.85F);
-    EXPECT_EQ(scene.v1t, 0.75F);
-    EXPECT_EQ(scene.v2n, -1.85F);
-    EXPECT_EQ(scene.v2t, -0.75F);
-    EXPECT_EQ(scene.v1nAfter, -1.85F);
-    EXPECT_EQ(scene.v2nAfter, 1.85F);
+    const FieldList components = {{&Scene::v1n, 1.85F},  {&Scene::v1t, 0.75F},       {&Scene::v2n, -1.85F},
+                                  {&Scene::v2t, -0.75F}, {&Scene::v1nAfter, -1.85F}, {&Scene::v2nAfter, 1.85F}};
+    EXPECT_TRUE(FieldsAre(scene, components));
     EXPECT_NEAR(scene.v1, 1.99625, 1e-5);
     EXPECT_NEAR(scene.v2, 1.99625, 1e-5);
 }
@@ -149,16 +146,10 @@ TEST_F(ReportTest, ShownSpeedAfterBelowTheSpeedBeforeLeavesTheAngleWithoutValue)
     // Ball 1 keeps its direction; its speed after shows as 1.99, below the 2.00 that the
     // rounded components give, so the cosine comes out above 1.
     scene.collided = true;
-    scene.v1n = 80;
-    scene.v1t = 0;
-    scene.v1nAfter = 80;
-    scene.v2n = -80;
-    scene.v2t = 0;
-    scene.v2nAfter = -80;
-    scene.v1x = 79.6F;
-    scene.v1y = 0;
-    scene.v2x = -80;
-    scene.v2y = 0;
+    const FieldList collision = {
+        {&Scene::v1n, 80},       {&Scene::v1t, 0},     {&Scene::v1nAfter, 80}, {&Scene::v2n, -80}, {&Scene::v2t, 0},
+        {&Scene::v2nAfter, -80}, {&Scene::v1x, 79.6F}, {&Scene::v1y, 0},       {&Scene::v2x, -80}, {&Scene::v2y, 0}};
+    SetFields(scene, collision);
     ResultsReport(scene, kit, area);
     EXPECT_EQ(Line(8), "v1' = 1.99 cm/s");
     EXPECT_EQ(Line(10), "angle ( v1, v1' ) = " + kDash + " " + kDegree);

@@ -11,17 +11,10 @@ using ResetSceneTest = SceneTest;
 
 TEST_F(ResetSceneTest, StartState)
 {
-    EXPECT_EQ(scene.x1, 40);
-    EXPECT_EQ(scene.y1, 15);
-    EXPECT_EQ(scene.r1, 20);
-    EXPECT_EQ(scene.x2, 690);
-    EXPECT_EQ(scene.y2, 0);
-    EXPECT_EQ(scene.r2, 20);
-    EXPECT_EQ(scene.v1, 80);
-    EXPECT_EQ(scene.v2, -80);
-    EXPECT_EQ(scene.m1, 2);
-    EXPECT_EQ(scene.m2, 2);
-    EXPECT_EQ(scene.impact, 15);
+    const FieldList start = {{&Scene::x1, 40}, {&Scene::y1, 15}, {&Scene::r1, 20},    {&Scene::x2, 690},
+                             {&Scene::y2, 0},  {&Scene::r2, 20}, {&Scene::v1, 80},    {&Scene::v2, -80},
+                             {&Scene::m1, 2},  {&Scene::m2, 2},  {&Scene::impact, 15}};
+    EXPECT_TRUE(FieldsAre(scene, start));
     EXPECT_FALSE(scene.collided);
     EXPECT_FALSE(scene.running);
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(area.At(LabelGroup::SceneCaption, i).visible) << i;
@@ -35,12 +28,9 @@ TEST_F(ResetSceneTest, ProblemModePlacesBall2AtTheArcCentre)
 {
     scene.problemMode = true;
     ResetWith("2", "0");
-    EXPECT_EQ(scene.x1, 40);
-    EXPECT_EQ(scene.r1, 10);
-    EXPECT_EQ(scene.x2, 365);
-    EXPECT_EQ(scene.r2, 10);
-    EXPECT_EQ(scene.v2, 0);
-    EXPECT_EQ(scene.y1, 15);
+    const FieldList problem = {{&Scene::x1, 40}, {&Scene::r1, 10}, {&Scene::x2, 365},
+                               {&Scene::r2, 10}, {&Scene::v2, 0},  {&Scene::y1, 15}};
+    EXPECT_TRUE(FieldsAre(scene, problem));
 }
 
 TEST_F(ResetSceneTest, ImpactFromTheScrollBar)
@@ -90,24 +80,14 @@ TEST_F(ResetSceneTest, MassBeyondSinglePrecisionKeepsTheField)
 
 TEST_F(ResetSceneTest, LeavesVelocitiesAndCollisionValuesAlone)
 {
-    scene.v1x = 1;
-    scene.v1y = 2;
-    scene.v2x = 3;
-    scene.v2y = 4;
-    scene.v1n = 5;
-    scene.nx = 0.5F;
-    scene.dt = 0.01F;
+    const FieldList kept = {{&Scene::v1x, 1}, {&Scene::v1y, 2},   {&Scene::v2x, 3},   {&Scene::v2y, 4},
+                            {&Scene::v1n, 5}, {&Scene::nx, 0.5F}, {&Scene::dt, 0.01F}};
+    SetFields(scene, kept);
     scene.x1 = 500;
     scene.collided = true;
     scene.running = true;
     ResetScene(scene, kit, area);
-    EXPECT_EQ(scene.v1x, 1);
-    EXPECT_EQ(scene.v1y, 2);
-    EXPECT_EQ(scene.v2x, 3);
-    EXPECT_EQ(scene.v2y, 4);
-    EXPECT_EQ(scene.v1n, 5);
-    EXPECT_EQ(scene.nx, 0.5F);
-    EXPECT_EQ(scene.dt, 0.01F);
+    EXPECT_TRUE(FieldsAre(scene, kept));
     EXPECT_EQ(scene.x1, 40);
     EXPECT_FALSE(scene.collided);
     EXPECT_FALSE(scene.running);

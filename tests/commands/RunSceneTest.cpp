@@ -23,12 +23,9 @@ TEST_F(RunSceneTest, SetUp)
         EXPECT_EQ(kit.focus, Button::Reset);
         EXPECT_TRUE(scene.running);
         EXPECT_FALSE(scene.collided);
-        EXPECT_EQ(scene.m1, 3);
-        EXPECT_EQ(scene.v1x, 80);
-        EXPECT_EQ(scene.v1y, 0);
-        EXPECT_EQ(scene.v2x, -80);
-        EXPECT_EQ(scene.v2y, 0);
-        EXPECT_EQ(scene.dt, 0.01F);
+        const FieldList setUp = {{&Scene::m1, 3},    {&Scene::v1x, 80}, {&Scene::v1y, 0},
+                                 {&Scene::v2x, -80}, {&Scene::v2y, 0},  {&Scene::dt, 0.01F}};
+        EXPECT_TRUE(FieldsAre(scene, setUp));
         for (int i = 0; i < 5; ++i) EXPECT_FALSE(area.At(LabelGroup::SceneCaption, i).visible) << i;
         kit.ending = true;
     };

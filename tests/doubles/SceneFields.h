@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <utility>
 
 #include "scene/Scene.h"
@@ -51,3 +52,24 @@ inline constexpr std::array<std::pair<const char*, float Scene::*>, 42> kSceneFl
     {"targetX", &Scene::targetX},
     {"targetY", &Scene::targetY},
 }};
+
+// A single-precision field of the record and a value for it.
+struct FieldIs {
+    float Scene::*field;
+    float value;
+};
+using FieldList = std::initializer_list<FieldIs>;
+
+inline const char* FieldName(float Scene::*field)
+{
+    for (const auto& [name, f] : kSceneFloatFields) {
+        if (f == field) return name;
+    }
+    return "(a field missing from kSceneFloatFields)";
+}
+
+// Gives each of the fields its value.
+inline void SetFields(Scene& scene, FieldList values)
+{
+    for (const auto& [field, value] : values) scene.*field = value;
+}

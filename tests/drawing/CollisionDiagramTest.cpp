@@ -7,17 +7,11 @@
 #include "drawing/DrawScene.h"
 #include "scene/Scene.h"
 #include "tests/doubles/RecordingArea.h"
+#include "tests/drawing/DrawingTestSupport.h"
 
 namespace {
 
-using Call = RecordingArea::Call;
-using Kind = RecordingArea::Kind;
-
-constexpr Rgb kMagenta{255, 0, 255};
-constexpr Rgb kBlue{0, 0, 255};
-constexpr Rgb kGrey{200, 200, 200};
-// Points reach the area in single precision; a few float steps of the values here.
-constexpr float kTolerance = 1e-3F;
+using namespace drawing_test;
 
 struct Point {
     float x, y;

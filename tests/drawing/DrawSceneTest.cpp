@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,61 +11,23 @@
 #include "drawing/DrawScene.h"
 #include "scene/Scene.h"
 #include "tests/doubles/RecordingArea.h"
+#include "tests/doubles/StartScenes.h"
+#include "tests/drawing/DrawingTestSupport.h"
 
 namespace {
 
-using Call = RecordingArea::Call;
-using Kind = RecordingArea::Kind;
+using namespace drawing_test;
 
-constexpr Rgb kTrack{180, 255, 180};
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kCyan{0, 255, 255};
-constexpr Rgb kMagenta{255, 0, 255};
-constexpr Rgb kBlue{0, 0, 255};
-constexpr Rgb kGrey{200, 200, 200};
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kYellow{255, 255, 0};
 constexpr RecordingArea::Settings kEntrySettings{};  // width 1, solid line, solid fill
-// Points reach the area in single precision; a few float steps of the values here.
-constexpr float kTolerance = 1e-3F;
 
-// The scene as the program starts: V1 2 and V2 -2 cm/s, masses 2, impact 15.
-Scene StartScene()
-{
-    Scene s;
-    s.xMax = 730;
-    s.yMax = 235;
-    s.x1 = 40;
-    s.y1 = 15;
-    s.x2 = 690;
-    s.y2 = 0;
-    s.r1 = 20;
-    s.r2 = 20;
-    s.v1 = 80;
-    s.v2 = -80;
-    s.m1 = 2;
-    s.m2 = 2;
-    s.dt = 0.01F;
-    s.impact = 15;
-    return s;
-}
-
-// Problem mode after its set-up, ball 2 resting at the circle's centre.
+// Problem mode with its hole from 5.2 to 5.5 and the target on the circle at 60 degrees.
 Scene ProblemScene()
 {
-    Scene s = StartScene();
-    s.problemMode = true;
-    s.v2 = 0;
-    s.arcX = 690;
-    s.arcY = 0;
-    s.arcR = 200;
-    s.arcStart = 4.712385F;
-    s.arcEnd = 6.28318F;
+    Scene s = ProblemStartScene();
     s.holeStart = 5.2F;
     s.holeEnd = 5.5F;
-    s.targetX = 600;
-    s.targetY = 150;
-    s.targetR = 10;
+    s.targetX = 465;
+    s.targetY = 173.2F;
     return s;
 }
 
@@ -92,9 +55,20 @@ void ExpectLine(const Call& c, float x1, float y1, float x2, float y2)
     EXPECT_NEAR(c.y2, y2, kTolerance);
 }
 
+// A circle with the given outline (none: the foreground colour), filled in the fill colour.
+void ExpectCircle(const Call& c, float x, float y, float radius, std::optional<Rgb> outline, Rgb fill)
+{
+    EXPECT_EQ(c.kind, Kind::Circle);
+    EXPECT_EQ(c.x1, x);
+    EXPECT_EQ(c.y1, y);
+    EXPECT_EQ(c.radius, radius);
+    EXPECT_EQ(c.colour, outline);
+    EXPECT_EQ(c.settings.fillColour, fill);
+}
+
 TEST(DrawScene, StartPicture)
 {
-    RecordingArea area = Draw(StartScene());
+    RecordingArea area = Draw(StudyStartScene());
     EXPECT_EQ(area.Clears(), 1);
     EXPECT_EQ(area.calls.front().kind, Kind::Clear);
     const std::vector<Call> picture = area.Picture();
@@ -105,20 +79,8 @@ TEST(DrawScene, StartPicture)
     EXPECT_EQ(picture[0].colour, kTrack);
     EXPECT_EQ(picture[1].colour, kTrack);
 
-    const Call& ball1 = picture[2];
-    EXPECT_EQ(ball1.kind, Kind::Circle);
-    EXPECT_EQ(ball1.x1, 40);
-    EXPECT_EQ(ball1.y1, 15);
-    EXPECT_EQ(ball1.radius, 20);
-    EXPECT_EQ(ball1.colour, std::nullopt);
-    EXPECT_EQ(ball1.settings.fillColour, kRed);
-    const Call& ball2 = picture[3];
-    EXPECT_EQ(ball2.kind, Kind::Circle);
-    EXPECT_EQ(ball2.x1, 690);
-    EXPECT_EQ(ball2.y1, 0);
-    EXPECT_EQ(ball2.radius, 20);
-    EXPECT_EQ(ball2.colour, std::nullopt);
-    EXPECT_EQ(ball2.settings.fillColour, kCyan);
+    ExpectCircle(picture[2], 40, 15, 20, std::nullopt, kRed);   // ball 1
+    ExpectCircle(picture[3], 690, 0, 20, std::nullopt, kCyan);  // ball 2
 
     // Magenta arrow to the right, its head at (120, 15).
     const std::vector<Call> arrow1 = LinesIn(picture, kMagenta);
@@ -154,7 +116,7 @@ class SceneCaption : public testing::TestWithParam<CaptionCase> {};
 TEST_P(SceneCaption, Shows)
 {
     const CaptionCase& c = GetParam();
-    Scene scene = StartScene();
+    Scene scene = StudyStartScene();
     c.change(scene);
     RecordingArea area = Draw(scene, c.separator);
     EXPECT_EQ(area.At(LabelGroup::SceneCaption, c.label).caption, c.caption);
@@ -174,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SceneCaption,
 
 TEST(DrawScene, SceneLabelsStandOnTheirPlaces)
 {
-    Scene scene = StartScene();
+    Scene scene = StudyStartScene();
     scene.r1 = 21;
     RecordingArea area = Draw(scene);
     const float h = 17;  // the recording area's label height
@@ -195,7 +157,7 @@ TEST(DrawScene, SceneLabelsStandOnTheirPlaces)
 
 TEST(DrawScene, NoTrackLinesOnceRunning)
 {
-    Scene scene = StartScene();
+    Scene scene = StudyStartScene();
     scene.running = true;
     const std::vector<Call> picture = Draw(scene).Picture();
     EXPECT_TRUE(LinesIn(picture, kTrack).empty());
@@ -205,7 +167,7 @@ TEST(DrawScene, NoTrackLinesOnceRunning)
 
 TEST(DrawScene, NoArrowForASpeedOfZero)
 {
-    Scene scene = StartScene();
+    Scene scene = StudyStartScene();
     scene.v2 = 0;
     const std::vector<Call> picture = Draw(scene).Picture();
     EXPECT_TRUE(LinesIn(picture, kBlue).empty());
@@ -231,7 +193,7 @@ TEST_P(ProblemPicture, ArcWithHoleTargetAndSpokesOnly)
     for (std::size_t k = 0; k < 2; ++k) {
         const Call& arc = picture[4 + k];
         EXPECT_EQ(arc.kind, Kind::Arc);
-        EXPECT_EQ(arc.x1, 690);
+        EXPECT_EQ(arc.x1, 365);
         EXPECT_EQ(arc.y1, 0);
         EXPECT_EQ(arc.radius, 200);
         EXPECT_NEAR(arc.startAngle, angles[k][0], 1e-6);
@@ -241,18 +203,14 @@ TEST_P(ProblemPicture, ArcWithHoleTargetAndSpokesOnly)
     }
 
     const Call& target = picture[6];
-    EXPECT_EQ(target.kind, Kind::Circle);
-    EXPECT_EQ(target.x1, 600);
-    EXPECT_EQ(target.y1, 150);
-    EXPECT_EQ(target.radius, 10);
-    EXPECT_EQ(target.colour, kBlack);
+    ExpectCircle(target, 465, 173.2F, 5, kBlack, kYellow);
     EXPECT_EQ(target.settings, (RecordingArea::Settings{1, LineStyle::Solid, FillStyle::Solid, kYellow}));
 
     for (int i = -9; i <= 9; ++i) {
         const Call& spoke = picture[static_cast<std::size_t>(7 + i + 9)];
         const double degrees = 10.0 * i;
         const double a = degrees * std::acos(-1.0) / 180;
-        ExpectLine(spoke, 690, 0, static_cast<float>(690 + 200 * std::cos(a)), static_cast<float>(200 * std::sin(a)));
+        ExpectLine(spoke, 365, 0, static_cast<float>(365 + 200 * std::cos(a)), static_cast<float>(200 * std::sin(a)));
         EXPECT_EQ(spoke.colour, kGrey);
         EXPECT_EQ(spoke.settings.lineStyle, LineStyle::Dotted);
         EXPECT_EQ(spoke.settings.lineWidth, 1);
@@ -265,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Collided, ProblemPicture, testing::Bool());
 TEST(DrawScene, AxisCaptionsFromTheOriginWithoutADiagram)
 {
     for (bool problemMode : {false, true}) {
-        Scene scene = problemMode ? ProblemScene() : StartScene();
+        Scene scene = problemMode ? ProblemScene() : StudyStartScene();
         scene.collided = problemMode;
         scene.nx = 0.8F;
         scene.ny = -0.6F;
@@ -307,10 +265,22 @@ TEST_P(SettingsAtExit, AreThoseAtEntry)
     }
 }
 
-Scene Collided(Scene s)
+// Study mode after a head-on collision, drawn during the run: n along x, t along y.
+Scene HeadOnDiagram()
 {
+    Scene s = StudyStartScene();
     s.collided = true;
     s.running = true;
+    s.nx = 1;
+    s.ty = 1;
+    return s;
+}
+
+// The same with the contact points beyond single precision: the diagram's axes fail.
+Scene DiagramBeyondSingle()
+{
+    Scene s = HeadOnDiagram();
+    s.hit1X = s.hit2X = FLT_MAX;
     return s;
 }
 
@@ -323,13 +293,11 @@ Scene AllZero(bool problemMode, bool collided)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, SettingsAtExit,
-                         testing::Values(ExitCase{"Start", [] { return StartScene(); }, false},
+                         testing::Values(ExitCase{"Start", [] { return StudyStartScene(); }, false},
                                          ExitCase{"Problem", [] { return ProblemScene(); }, false},
                                          ExitCase{"Diagram",
                                                   [] {
-                                                      Scene s = Collided(StartScene());
-                                                      s.nx = 1;
-                                                      s.ty = 1;
+                                                      Scene s = HeadOnDiagram();
                                                       s.v1n = 80;
                                                       s.v1x = 30;
                                                       return s;
@@ -348,21 +316,10 @@ INSTANTIATE_TEST_SUITE_P(Paths, SettingsAtExit,
                                                       return s;
                                                   },
                                                   true},
-                                         ExitCase{"DiagramFailsAtWidth2",
-                                                  [] {
-                                                      Scene s = Collided(StartScene());
-                                                      s.hit1X = s.hit2X = FLT_MAX;
-                                                      s.nx = 1;
-                                                      s.ty = 1;
-                                                      return s;
-                                                  },
-                                                  true},
+                                         ExitCase{"DiagramFailsAtWidth2", DiagramBeyondSingle, true},
                                          ExitCase{"DiagramFailsWhileDotted",
                                                   [] {
-                                                      Scene s = Collided(StartScene());
-                                                      s.hit1X = s.hit2X = FLT_MAX;
-                                                      s.nx = 1;
-                                                      s.ty = 1;
+                                                      Scene s = DiagramBeyondSingle();
                                                       s.v1 = s.v2 = 0;
                                                       s.v1n = 1e38F;
                                                       return s;
@@ -370,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, SettingsAtExit,
                                                   true},
                                          ExitCase{"VelocityArrowLostToRounding",
                                                   [] {
-                                                      Scene s = StartScene();
+                                                      Scene s = StudyStartScene();
                                                       s.x1 = 1e30F;
                                                       return s;
                                                   },
@@ -388,7 +345,7 @@ std::vector<Call> Image(const std::vector<Call>& picture)
 
 TEST(DrawScene, DrawingTwiceGivesTheSamePictureAndLabels)
 {
-    for (const Scene& scene : {StartScene(), ProblemScene()}) {
+    for (const Scene& scene : {StudyStartScene(), ProblemScene()}) {
         RecordingArea area;
         DrawScene(scene, ".", area);
         const std::vector<Call> first = Image(area.Picture());

@@ -5,26 +5,14 @@
 
 #include "problem/ProblemRules.h"
 #include "scene/Scene.h"
+#include "tests/doubles/StartScenes.h"
 
 namespace {
 
-// The problem's circle around ball 2's start, both radii 10, V1 "2".
-Scene ProblemScene()
-{
-    Scene scene;
-    scene.xMax = 730;
-    scene.yMax = 235;
-    scene.problemMode = true;
-    scene.arcX = 365;
-    scene.arcR = 200;
-    scene.targetR = 5;
-    scene.r1 = 10;
-    scene.r2 = 10;
-    scene.x2 = 365;
-    scene.v1 = 80;
-    return scene;
-}
+// The rules work on the problem-mode scene (ProblemStartScene): the circle of radius 200 around
+// ball 2's start, both radii 10, V1 "2"; each test places the hole or the target.
 
+// The hole's centre on the circle at the given angle.
 void PutHoleAt(Scene& scene, double angle)
 {
     scene.holeX = static_cast<float>(scene.arcX + scene.arcR * std::cos(angle));
@@ -35,7 +23,7 @@ void PutHoleAt(Scene& scene, double angle)
 
 TEST(PredictPass, HeadOnMissesTheNearestHole)
 {
-    Scene scene = ProblemScene();
+    Scene scene = ProblemStartScene();
     PutHoleAt(scene, 6.20818);  // the hole nearest to angle 0 that the set-up can give
     scene.impact = 0;
     bool passThrough = false;
@@ -57,7 +45,7 @@ class PredictPassAim : public ::testing::TestWithParam<Aim> {};
 TEST_P(PredictPassAim, PassesWithinFiveOfTheHole)
 {
     const Aim& c = GetParam();
-    Scene scene = ProblemScene();
+    Scene scene = ProblemStartScene();
     const double hole = 5.5;
     PutHoleAt(scene, hole);
     scene.impact = static_cast<float>(-20 * std::sin(hole + c.offset));
@@ -87,7 +75,7 @@ class PredictPassThreshold : public ::testing::TestWithParam<HoleNearP> {};
 TEST_P(PredictPassThreshold, OnlyCloserThanFivePasses)
 {
     const HoleNearP& c = GetParam();
-    Scene scene = ProblemScene();
+    Scene scene = ProblemStartScene();
     scene.impact = 16;
     scene.holeX = 485 + c.dx;
     scene.holeY = -160 + c.dy;
@@ -107,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Distances, PredictPassThreshold,
 
 TEST(PredictPass, ImpactBeyondTheRadiiKeepsNxAndComputesNy)
 {
-    Scene scene = ProblemScene();
+    Scene scene = ProblemStartScene();
     PutHoleAt(scene, 5.5);
     scene.nx = 0.3F;
     scene.impact = 25;
@@ -120,7 +108,7 @@ TEST(PredictPass, ImpactBeyondTheRadiiKeepsNxAndComputesNy)
 
 TEST(PredictPass, FailingDistanceCountsAsAPass)
 {
-    Scene scene = ProblemScene();
+    Scene scene = ProblemStartScene();
     PutHoleAt(scene, 5.5);
     scene.nx = 3e38F;  // kept, as the impact is beyond the radii; arcR x nx does not fit P
     scene.impact = 25;
@@ -146,7 +134,7 @@ protected:
         scene.v1x = vx;
         scene.v1y = vy;
     }
-    Scene scene = ProblemScene();
+    Scene scene = ProblemStartScene();
     Num lastT;
 };
 
@@ -242,7 +230,7 @@ class WallStopBand : public ::testing::TestWithParam<Wall> {};
 // With r2 = 10 the run stops while ball 2's centre lies 190 to 210 from the circle's centre.
 TEST_P(WallStopBand, StopsInTheBandUnlessAPassWasPredicted)
 {
-    Scene scene = ProblemScene();
+    Scene scene = ProblemStartScene();
     scene.x2 = GetParam().x2;
     scene.y2 = GetParam().y2;
     EXPECT_EQ(WallStop(scene, false), GetParam().stops);

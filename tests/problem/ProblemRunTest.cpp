@@ -177,12 +177,11 @@ TEST_F(ProblemRun, MassSumZeroKeepsTheNormalComponents)
     Run(0.0F, 0.5F, 1000, "-2");
     EXPECT_FALSE(kit.ending);
     EXPECT_TRUE(scene.collided);
-    EXPECT_EQ(scene.v1nAfter, 11.0F);
-    EXPECT_EQ(scene.v2nAfter, 22.0F);
-    // head-on: normal (1, 0), tangent (0, 1), no tangential components
-    EXPECT_EQ(scene.v1x, 11.0F);
-    EXPECT_EQ(scene.v2x, 22.0F);
-    EXPECT_EQ(scene.v2y, 0.0F);
+    // head-on: normal (1, 0), tangent (0, 1), no tangential components, so v1x and v2x are
+    // the kept normal components
+    const FieldList kept = {
+        {&Scene::v1nAfter, 11}, {&Scene::v2nAfter, 22}, {&Scene::v1x, 11}, {&Scene::v2x, 22}, {&Scene::v2y, 0}};
+    EXPECT_TRUE(FieldsAre(scene, kept));
 }
 
 // -2 < m1 < 0 sends ball 2 off along minus the normal: head-on it meets the circle on the

@@ -19,12 +19,10 @@ TEST_F(ProblemSetup, FixedCircleAroundBallTwo)
 {
     ChooseProblemMode(0.4F, 0.6F);
     EXPECT_TRUE(scene.problemMode);
-    EXPECT_EQ(scene.arcX, 365.0F);
-    EXPECT_EQ(scene.arcY, 0.0F);
-    EXPECT_EQ(scene.arcR, 200.0F);
-    EXPECT_EQ(scene.targetR, 5.0F);
-    EXPECT_EQ(scene.arcStart, 4.712385F);
-    EXPECT_EQ(scene.arcEnd, 6.28318F);
+    const FieldList circle = {{&Scene::arcX, 365},           {&Scene::arcY, 0},
+                              {&Scene::arcR, 200},           {&Scene::targetR, 5},
+                              {&Scene::arcStart, 4.712385F}, {&Scene::arcEnd, 6.28318F}};
+    EXPECT_TRUE(FieldsAre(scene, circle));
 }
 
 struct Placement {
@@ -104,17 +102,10 @@ TEST_F(ProblemSetup, SceneReadyForTheProblem)
 {
     kit.boxText = {"2", "-2", "7", "9"};
     ChooseProblemMode(0.5F, 0.5F);
-    EXPECT_EQ(scene.v1, 80.0F);
-    EXPECT_EQ(scene.v2, 0.0F);
-    EXPECT_EQ(scene.m1, 2.0F);
-    EXPECT_EQ(scene.m2, 2.0F);
-    EXPECT_EQ(scene.x1, 40.0F);
-    EXPECT_EQ(scene.x2, 365.0F);
-    EXPECT_EQ(scene.r1, 10.0F);
-    EXPECT_EQ(scene.r2, 10.0F);
-    EXPECT_EQ(scene.y1, 15.0F);
-    EXPECT_EQ(scene.impact, 15.0F);
-    EXPECT_EQ(scene.y2, 0.0F);
+    const FieldList ready = {{&Scene::v1, 80}, {&Scene::v2, 0},      {&Scene::m1, 2},  {&Scene::m2, 2},
+                             {&Scene::x1, 40}, {&Scene::x2, 365},    {&Scene::r1, 10}, {&Scene::r2, 10},
+                             {&Scene::y1, 15}, {&Scene::impact, 15}, {&Scene::y2, 0}};
+    EXPECT_TRUE(FieldsAre(scene, ready));
 }
 
 TEST_F(ProblemSetup, WindowPreparedEveryTime)

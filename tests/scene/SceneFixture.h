@@ -85,3 +85,19 @@ inline ::testing::AssertionResult AllFieldsFinite(const Scene& scene)
     }
     return ::testing::AssertionSuccess();
 }
+
+// Whether each of the given fields holds exactly its value, compared as EXPECT_EQ would;
+// names every one that does not.
+inline ::testing::AssertionResult FieldsAre(const Scene& scene, FieldList expected)
+{
+    ::testing::AssertionResult result = ::testing::AssertionSuccess();
+    const char* separator = "";
+    for (const auto& [field, value] : expected) {
+        if (scene.*field == value) continue;
+        if (*separator == '\0') result = ::testing::AssertionFailure();
+        result << separator << FieldName(field) << " is " << ::testing::PrintToString(scene.*field) << ", not "
+               << ::testing::PrintToString(value);
+        separator = "; ";
+    }
+    return result;
+}

@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "commands/Toolkit.h"
 #include "tests/window/WindowTestSupport.h"
@@ -51,95 +52,76 @@ bool BothWindowsClosed(const Form1& form)
     return !form.isVisible() && (info == nullptr || !info->isVisible());
 }
 
+// The program as main() runs it: the main window shown and, where an item of the Info menu is
+// named, the information window opened from it; `atStart` is called once the event loop runs.
+// Ends the process with the program's status.
+[[noreturn]] void RunProgram(const char* infoItem, const std::function<void(Form1&)>& atStart)
+{
+    Form1 form;
+    form.show();
+    if (infoItem != nullptr) Control<QAction>(*form.menuBar(), infoItem)->trigger();
+    QTimer::singleShot(0, &form, [&] { atStart(form); });
+    ExecAndExit();
+}
+
 TEST(EndingDeathTest, QuitEndsTheProgramWithStatusZero)
 {
-    EXPECT_EXIT(
-        {
-            Form1 form;
-            form.show();
-            QTimer::singleShot(0, &form, [&] { ClickQuit(form); });
-            ExecAndExit();
-        },
-        testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(RunProgram(nullptr, [](Form1& form) { ClickQuit(form); }), testing::ExitedWithCode(0), "");
 }
 
 TEST(EndingDeathTest, QuitInsideARunInsideARunEndsBothRunsAndBothWindows)
 {
-    EXPECT_EXIT(
-        {
-            Form1 form;
-            form.show();
-            Control<QAction>(*form.menuBar(), "Info1")->trigger();
-            Toolkit& kit = form.Kit();
-            QTimer::singleShot(0, &form, [&] {
-                QTimer::singleShot(30, &form, [&] {
-                    QTimer::singleShot(30, &form, [&] { ClickQuit(form); });
-                    SimulatedRun(kit);
-                    Report(BothWindowsClosed(form) ? "inner run returned, windows closed" : "inner run returned");
-                });
-                SimulatedRun(kit);
-                Report("outer run returned");
-            });
-            ExecAndExit();
-        },
-        testing::ExitedWithCode(0), "inner run returned, windows closed\nouter run returned");
+    EXPECT_EXIT(RunProgram("Info1",
+                           [](Form1& form) {
+                               QTimer::singleShot(30, &form, [&] {
+                                   QTimer::singleShot(30, &form, [&] { ClickQuit(form); });
+                                   SimulatedRun(form.Kit());
+                                   Report(BothWindowsClosed(form) ? "inner run returned, windows closed"
+                                                                  : "inner run returned");
+                               });
+                               SimulatedRun(form.Kit());
+                               Report("outer run returned");
+                           }),
+                testing::ExitedWithCode(0), "inner run returned, windows closed\nouter run returned");
 }
 
 TEST(EndingDeathTest, ClosingTheMainWindowInARunEndsLikeQuit)
 {
-    EXPECT_EXIT(
-        {
-            Form1 form;
-            form.show();
-            Control<QAction>(*form.menuBar(), "Info2")->trigger();
-            Toolkit& kit = form.Kit();
-            QTimer::singleShot(0, &form, [&] {
-                // the window system's close request, as from the title bar
-                QTimer::singleShot(30, &form, [&] { form.windowHandle()->close(); });
-                SimulatedRun(kit);
-                Report(BothWindowsClosed(form) ? "run returned, windows closed" : "run returned");
-            });
-            ExecAndExit();
-        },
-        testing::ExitedWithCode(0), "run returned, windows closed");
+    EXPECT_EXIT(RunProgram("Info2",
+                           [](Form1& form) {
+                               // the window system's close request, as from the title bar
+                               QTimer::singleShot(30, &form, [&] { form.windowHandle()->close(); });
+                               SimulatedRun(form.Kit());
+                               Report(BothWindowsClosed(form) ? "run returned, windows closed" : "run returned");
+                           }),
+                testing::ExitedWithCode(0), "run returned, windows closed");
 }
 
 TEST(EndingDeathTest, ClosingOnlyTheInformationWindowEndsNothing)
 {
-    EXPECT_EXIT(
-        {
-            Form1 form;
-            form.show();
-            Control<QAction>(*form.menuBar(), "Info1")->trigger();
-            QTimer::singleShot(0, &form, [&] {
-                form.findChild<Form2*>()->windowHandle()->close();
-                Report(form.Kit().Ending() ? "ending" : "still running");
-                ClickQuit(form);
-            });
-            ExecAndExit();
-        },
-        testing::ExitedWithCode(0), "still running");
+    EXPECT_EXIT(RunProgram("Info1",
+                           [](Form1& form) {
+                               form.findChild<Form2*>()->windowHandle()->close();
+                               Report(form.Kit().Ending() ? "ending" : "still running");
+                               ClickQuit(form);
+                           }),
+                testing::ExitedWithCode(0), "still running");
 }
 
 // Needs the run loop: RUN starts a paced run, which is still going when QUIT comes.
 TEST(EndingDeathTest, QuitInTheMiddleOfARealRun)
 {
-    EXPECT_EXIT(
-        {
-            Form1 form;
-            form.show();
-            auto* run = Control<QPushButton>(form, "Command2");
-            QTimer::singleShot(0, &form, [&] {
-                QTimer::singleShot(300, &form, [&] {
-                    Report(run->isEnabled() ? "no run was going" : "a run was going");
-                    ClickQuit(form);
-                });
-                QTest::mouseClick(run, Qt::LeftButton);
-                Report("RUN returned");
-            });
-            ExecAndExit();
-        },
-        testing::ExitedWithCode(0), "a run was going\nRUN returned");
+    EXPECT_EXIT(RunProgram(nullptr,
+                           [](Form1& form) {
+                               auto* run = Control<QPushButton>(form, "Command2");
+                               QTimer::singleShot(300, &form, [&form, run] {
+                                   Report(run->isEnabled() ? "no run was going" : "a run was going");
+                                   ClickQuit(form);
+                               });
+                               QTest::mouseClick(run, Qt::LeftButton);
+                               Report("RUN returned");
+                           }),
+                testing::ExitedWithCode(0), "a run was going\nRUN returned");
 }
 
 }  // namespace

@@ -12,7 +12,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "tests/window/WindowTestSupport.h"
 #include "window/Form1.h"
@@ -37,6 +40,25 @@ void ExpectFont(const QWidget& widget, double points, bool bold)
     EXPECT_EQ(font.bold(), bold) << widget.objectName().toStdString();
     // fontconfig serves Arial's metric twin
     EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans") << widget.objectName().toStdString();
+}
+
+struct MenuItem {
+    const char* name;
+    const char* text;
+};
+
+// The items of a menu, in order, by object name and text.
+void ExpectItems(const QMenu& menu, const std::vector<MenuItem>& items)
+{
+    SCOPED_TRACE(menu.objectName().toStdString());
+    const QList<QAction*> actions = menu.actions();
+    ASSERT_EQ(actions.size(), std::ssize(items));
+    std::size_t i = 0;
+    for (const QAction* action : actions) {
+        EXPECT_EQ(action->objectName().toStdString(), items[i].name);
+        EXPECT_EQ(action->text().toStdString(), items[i].text);
+        ++i;
+    }
 }
 
 class Form1Start : public testing::Test {
@@ -186,19 +208,8 @@ TEST_F(Form1Start, MenusAndTheirItems)
     EXPECT_EQ(menus[1]->menu()->objectName(), "Info");
     EXPECT_EQ(menus[2]->text(), "View");
 
-    const QList<QAction*> options = menus[0]->menu()->actions();
-    ASSERT_EQ(options.size(), 2);
-    EXPECT_EQ(options[0]->objectName(), "Collision");
-    EXPECT_EQ(options[0]->text(), "Studying the Collosion");
-    EXPECT_EQ(options[1]->objectName(), "Game");
-    EXPECT_EQ(options[1]->text(), "The Collision Problem");
-
-    const QList<QAction*> info = menus[1]->menu()->actions();
-    ASSERT_EQ(info.size(), 2);
-    EXPECT_EQ(info[0]->objectName(), "Info1");
-    EXPECT_EQ(info[0]->text(), "Info Studying the Collision");
-    EXPECT_EQ(info[1]->objectName(), "Info2");
-    EXPECT_EQ(info[1]->text(), "Info Collision Problem");
+    ExpectItems(*menus[0]->menu(), {{"Collision", "Studying the Collosion"}, {"Game", "The Collision Problem"}});
+    ExpectItems(*menus[1]->menu(), {{"Info1", "Info Studying the Collision"}, {"Info2", "Info Collision Problem"}});
 }
 
 TEST_F(Form1Start, ScrollBarHasTheFocusAndTabGoesThroughTheControlsInOrder)
