@@ -47,9 +47,11 @@ public:
 
     RecordingArea()
     {
-        for (int i = 0; i < 5; ++i) labels[{LabelGroup::SceneCaption, i}] = Label{"", 0, 0, 73, 17, true};
+        for (int i = 0; i < kSceneCaptionCount; ++i)
+            labels[{LabelGroup::SceneCaption, i}] = Label{"", 0, 0, 73, 17, true};
         labels[{LabelGroup::SceneCaption, 0}] = Label{"", 344, 227, 73, 17, true};  // laid out at 5160, 120 twips
-        for (int i = 0; i < 12; ++i) labels[{LabelGroup::ResultLine, i}] = Label{"", 0, 235, 169, 17, false};
+        for (int i = 0; i < kResultLineCount; ++i)
+            labels[{LabelGroup::ResultLine, i}] = Label{"", 0, kAreaHalfHeight, 169, 17, false};
         labels[{LabelGroup::ResultLine, 0}] = Label{"", 8, 227, 169, 17, false};
         labels[{LabelGroup::AxisCaption, 0}] = Label{"X  (center-center)", 536, 219, 101, 17, false};
         labels[{LabelGroup::AxisCaption, 1}] = Label{"Y  (tangential)", 536, 187, 85, 17, false};

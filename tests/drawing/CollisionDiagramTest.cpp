@@ -46,8 +46,8 @@ std::vector<Element> Elements(const std::vector<Call>& picture)
 Scene CollidedScene(Point c, Point n, Point t)
 {
     Scene s;
-    s.xMax = 730;
-    s.yMax = 235;
+    s.xMax = kAreaWidth;
+    s.yMax = kAreaHalfHeight;
     s.x1 = 100;
     s.y1 = 100;
     s.x2 = 600;

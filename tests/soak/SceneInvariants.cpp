@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "drawing/DrawingArea.h"
 #include "scene/Scene.h"
 #include "tests/doubles/SceneFields.h"
 
@@ -23,6 +24,6 @@ std::string BrokenInvariant(const Scene& scene)
     if (!(scene.impact >= 0 && scene.impact <= 100)) return Show("impact", scene.impact) + " is outside [0, 100]";
     if (!WholeAndNotNegative(scene.r1)) return Show("r1", scene.r1) + " is not a whole number >= 0";
     if (!WholeAndNotNegative(scene.r2)) return Show("r2", scene.r2) + " is not a whole number >= 0";
-    if (scene.xMax != 730 || scene.yMax != 235) return "the drawing area's extents changed";
+    if (scene.xMax != kAreaWidth || scene.yMax != kAreaHalfHeight) return "the drawing area's extents changed";
     return {};
 }

@@ -22,8 +22,8 @@ class DrawingAreaTest : public testing::Test {
 protected:
     DrawingAreaTest()
     {
-        area.resize(730, 470);
-        area.SetScale(0, 235, 730, -235);
+        area.resize(kAreaWidth, 2 * kAreaHalfHeight);
+        area.SetScale(0, kAreaHalfHeight, kAreaWidth, -kAreaHalfHeight);
         auto* label = new SceneLabel;
         label->setGeometry(0, 0, 73, 17);
         area.AddLabel(kLabel, label);
