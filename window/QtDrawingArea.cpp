@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +25,8 @@ constexpr double kClipMargin = 64.0;
 // one of even width on the edge between two rows of pixels, so that both are crisp.
 double PenOffset(int width) { return width % 2 == 1 ? 0.5 : 0.0; }
 constexpr int kWidestLine = 100;
+constexpr qint64 kNsPerMs = 1'000'000;
+constexpr QRgb kWhite = 0xffffffff;
 
 // A width in device-independent pixels as whole device pixels (a ratio a hair above a whole
 // number, as 2.0000001 from a scale factor, does not round up).
@@ -51,6 +54,9 @@ int ButtonCode(Qt::MouseButton button)
 QtDrawingArea::QtDrawingArea(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    frameTimer_.setSingleShot(true);
+    frameTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&frameTimer_, &QTimer::timeout, this, &QtDrawingArea::ShowLatest);
     setFocusPolicy(Qt::NoFocus);
     UpdateTransform();
     PrepareImage();
@@ -108,6 +114,8 @@ void QtDrawingArea::PrepareImage()
         keep.drawImage(QPointF(0, 0), image_);
     }
     image_ = fresh;
+    behind_ = rect();
+    ImageChanged();
 }
 
 QPainter& QtDrawingArea::Painter()
@@ -148,18 +156,72 @@ void QtDrawingArea::UsePen(QPainter& painter, Rgb colour) const
     if (painter.pen() != pen) painter.setPen(pen);
 }
 
-// The widget shows the image anew once after any number of primitives.
-void QtDrawingArea::ImageChanged()
+void QtDrawingArea::Drew(Stroke::Kind kind, const std::array<double, 6>& at, Rgb colour, std::optional<Rgb> fill,
+                         const QRectF& outline)
 {
-    if (updatePending_) return;
-    updatePending_ = true;
-    update();
+    // half the pen's width beyond the outline, a pixel of smoothing and the pen's offset
+    const double margin = lineWidth_ + 2.0;
+    const QRect touched = outline.normalized().adjusted(-margin, -margin, margin, margin).toAlignedRect() & rect();
+    picture_.push_back(Stroke{kind, at, colour, lineWidth_, lineStyle_, fill, touched});
+    ImageChanged();
 }
 
+FrameClock QtDrawingArea::Frames() const
+{
+    const QScreen* shownOn = screen();
+    return FrameClock::ForRefreshRate(shownOn != nullptr ? shownOn->refreshRate() : 0);
+}
+
+// A new picture reaches the screen halfway through the next refresh that has no frame yet,
+// unless a run shows it before.
+void QtDrawingArea::ImageChanged()
+{
+    if (frameTimer_.isActive()) return;
+    const FrameClock frames = Frames();
+    const qint64 now = MonotonicNs();
+    qint64 refresh = frames.Refresh(now);
+    if (refresh == lastFrame_) ++refresh;
+    const qint64 due = frames.RefreshBegins(refresh) + frames.PeriodNs() / 2;
+    frameTimer_.start(static_cast<int>(std::max<qint64>(0, due - now + kNsPerMs - 1) / kNsPerMs));
+}
+
+void QtDrawingArea::ShowLatest()
+{
+    const FrameClock frames = Frames();
+    const qint64 now = MonotonicNs();
+    const qint64 refresh = frames.Refresh(now);
+    if (refresh == lastFrame_) {
+        const qint64 next = frames.RefreshBegins(refresh + 1);
+        frameTimer_.start(static_cast<int>((next - now + kNsPerMs - 1) / kNsPerMs));
+        return;
+    }
+    frameTimer_.stop();
+    // What is out of sight now is painted when it comes into sight.
+    const QRegion changed = (behind_ + ChangedRegion(shown_, picture_)) & visibleRegion();
+    if (changed.isEmpty()) {  // the screen shows the latest picture wherever it is in sight: no frame
+        ScreenShowsLatest();
+        return;
+    }
+    lastFrame_ = refresh;
+    repaint(changed);
+}
+
+// The image is white but where the strokes of its picture lie: only there it is made white.
 void QtDrawingArea::Clear()
 {
     PrepareImage();
-    image_.fill(Qt::white);
+    const double ratio = image_.devicePixelRatio();
+    const int width = image_.width();
+    for (const QRect& inked : InkedRegion(picture_)) {
+        const QRect pixels =
+            QRectF(QPointF(inked.topLeft()) * ratio, QSizeF(inked.size()) * ratio).toAlignedRect() & image_.rect();
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+            std::fill(row + std::min(pixels.left(), width), row + std::min(pixels.right() + 1, width), kWhite);
+        }
+    }
+    picture_.clear();
+    ++picturesDrawn_;
     ImageChanged();
 }
 
@@ -178,7 +240,7 @@ void QtDrawingArea::Line(float x1, float y1, float x2, float y2, Rgb colour)
     if (alongPixels) painter.setRenderHint(QPainter::Antialiasing, false);
     painter.drawLine(a, b);
     if (alongPixels) painter.setRenderHint(QPainter::Antialiasing, true);
-    ImageChanged();
+    Drew(Stroke::Kind::Line, {a.x(), a.y(), b.x(), b.y()}, colour, std::nullopt, QRectF(a, b));
 }
 
 std::optional<QRectF> QtDrawingArea::CircleBox(float x, float y, float radius) const
@@ -201,7 +263,9 @@ void QtDrawingArea::Circle(float x, float y, float radius, std::optional<Rgb> ou
     UsePen(painter, outline.value_or(Rgb{0, 0, 0}));
     painter.setBrush(fillStyle_ == FillStyle::Solid ? QBrush(ToColour(fillColour_)) : QBrush(Qt::NoBrush));
     painter.drawEllipse(*box);
-    ImageChanged();
+    const std::optional<Rgb> fill = fillStyle_ == FillStyle::Solid ? std::optional<Rgb>(fillColour_) : std::nullopt;
+    Drew(Stroke::Kind::Circle, {box->x(), box->y(), box->width(), box->height()}, outline.value_or(Rgb{0, 0, 0}), fill,
+         *box);
 }
 
 void QtDrawingArea::Arc(float x, float y, float radius, float startAngle, float endAngle, Rgb colour)
@@ -224,7 +288,8 @@ void QtDrawingArea::Arc(float x, float y, float radius, float startAngle, float 
     UsePen(painter, colour);
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
-    ImageChanged();
+    Drew(Stroke::Kind::Arc, {box.x(), box.y(), box.width(), box.height(), turn * startAngle, turn * span}, colour,
+         std::nullopt, box);
 }
 
 void QtDrawingArea::SetFillColour(Rgb colour) { fillColour_ = colour; }
@@ -285,12 +350,27 @@ void QtDrawingArea::ShowLabel(LabelId id, bool visible)
 void QtDrawingArea::paintEvent(QPaintEvent* event)
 {
     EndPainting();
-    // Whatever was due is shown now, also where only a part of the area is on the screen.
-    updatePending_ = false;
+    const QRegion painted = event->region();
+    const double ratio = image_.devicePixelRatio();
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_,
-                      QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
-                             QSizeF(event->rect().size()) * image_.devicePixelRatio()));
+    for (const QRect& part : painted)
+        painter.drawImage(part, image_, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    // The screen now shows the latest picture where it was painted, and is behind still where
+    // the picture changed elsewhere in sight (a paint that Qt asked for, of an uncovered part);
+    // what is out of sight is painted when it comes into sight.
+    behind_ = ((behind_ + ChangedRegion(shown_, picture_)) - painted) & visibleRegion();
+    shown_ = picture_;
+    if (behind_.isEmpty())
+        ScreenShowsLatest();
+    else
+        ImageChanged();
+}
+
+void QtDrawingArea::ScreenShowsLatest()
+{
+    behind_ = QRegion();
+    shown_ = picture_;
+    pictureShown_ = picturesDrawn_;
 }
 
 void QtDrawingArea::resizeEvent(QResizeEvent* event)

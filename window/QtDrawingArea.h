@@ -4,12 +4,16 @@
 #include <QPainter>
 #include <QPointF>
 #include <QRectF>
+#include <QRegion>
+#include <QTimer>
 #include <QTransform>
 #include <QWidget>
 #include <map>
 #include <optional>
 
 #include "drawing/DrawingArea.h"
+#include "window/FrameClock.h"
+#include "window/PictureStrokes.h"
 
 class QMouseEvent;
 class QPaintEvent;
@@ -21,6 +25,11 @@ class SceneLabel;
 // and the widget shows that image, also whenever it is uncovered. The labels inside the
 // area are child widgets above the image, placed in the same scale. Line widths are in
 // pixels. Pointer presses and releases are reported in the scale.
+//
+// Every picture is drawn into the image whole, but the screen gets at most one frame each
+// refresh of the screen, showing the latest picture, and only where it differs from the
+// picture that the screen shows: the area keeps the strokes of both pictures and repaints
+// the region of the strokes that one has and the other has not.
 class QtDrawingArea : public QWidget, public DrawingArea {
     Q_OBJECT
 
@@ -39,6 +48,17 @@ public:
 
     // The kept image, at the screen's device pixel ratio, with everything drawn so far.
     const QImage& Image() const;
+
+    // The refreshes of the screen that the area is on.
+    FrameClock Frames() const;
+    // Brings the screen up to the latest picture now, unless the screen has had a frame in
+    // this refresh already; then at the start of the next. A run calls it when its passes
+    // so far are drawn and it is about to wait; otherwise the area shows a new picture by
+    // itself, halfway through the next refresh that has no frame yet.
+    void ShowLatest();
+    // Pictures begun so far (one each Clear), and which of them the screen shows whole.
+    qint64 PicturesDrawn() const { return picturesDrawn_; }
+    qint64 PictureShown() const { return pictureShown_; }
 
     void Clear() override;
     void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
@@ -90,7 +110,12 @@ private:
     void EndPainting() const;
     QPen Pen(Rgb colour) const;
     void UsePen(QPainter& painter, Rgb colour) const;
+    // Keeps what a primitive drew, in the current line width and style, with the widget
+    // pixels that it may have changed: those of its outline and the pen around it.
+    void Drew(Stroke::Kind kind, const std::array<double, 6>& at, Rgb colour, std::optional<Rgb> fill,
+              const QRectF& outline);
     void ImageChanged();
+    void ScreenShowsLatest();
     // Moves a label to a place given in pixels; a place that is not a number leaves it.
     void PlaceLabel(SceneLabel* label, std::optional<double> leftPixels, std::optional<double> topPixels);
 
@@ -99,7 +124,13 @@ private:
     QImage image_;
     mutable QPainter painter_;  // after image_, so that it is closed before the image goes
     std::map<LabelId, SceneLabel*> labels_;
-    bool updatePending_ = false;  // the whole widget is due for a repaint
+    PictureStrokes picture_;  // the strokes of the picture in the image
+    PictureStrokes shown_;    // and of the picture on the screen,
+    QRegion behind_;          // except here, where the screen is not up to date
+    qint64 picturesDrawn_ = 0;
+    qint64 pictureShown_ = 0;
+    qint64 lastFrame_ = -1;  // the refresh of the last frame
+    QTimer frameTimer_;
     int lineWidth_ = 1;
     LineStyle lineStyle_ = LineStyle::Solid;
     FillStyle fillStyle_ = FillStyle::Solid;

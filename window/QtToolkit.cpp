@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "window/FrameClock.h"
+#include "window/QtDrawingArea.h"
+
 namespace {
 
 // One pass of a run is dt = 0.01 s of simulated time; a paced run gives it as much time
@@ -26,7 +29,12 @@ std::int16_t ToInt16(int value)
 
 }  // namespace
 
-QtToolkit::QtToolkit(const MainControls& controls) : controls_(controls) { clock_.start(); }
+QtToolkit::QtToolkit(const MainControls& controls)
+    : controls_(controls), picture_(qobject_cast<QtDrawingArea*>(controls.picture)), passNs_(kPassNs)
+{
+    wake_.setSingleShot(true);
+    wake_.setTimerType(Qt::PreciseTimer);
+}
 
 QLineEdit* QtToolkit::BoxWidget(Box box) const
 {
@@ -71,6 +79,8 @@ bool QtToolkit::BeginRun()
 {
     if (runs_ >= kDeepestRuns) return false;
     ++runs_;
+    // The run's first pass is due now; what the run does before its first yield is caught up.
+    nextPassNs_ = MonotonicNs();
     return true;
 }
 
@@ -103,17 +113,32 @@ void QtToolkit::Yield()
 {
     if (ending_) return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    const qint64 now = clock_.nsecsElapsed();
-    // Unpaced, at a run's first pass, or more than a pass behind: no waiting, and the
-    // passes are counted afresh from now.
-    if (!paced_ || !nextPassNs_ || now >= *nextPassNs_ + kPassNs) {
-        nextPassNs_ = now + kPassNs;
+    if (!paced_) {
+        nextPassNs_.reset();
         return;
     }
-    // Each pass is due 10 ms after the one before, so that late wake-ups do not add up.
-    const qint64 due = *nextPassNs_;
-    WaitUntil(due);
-    nextPassNs_ = due + kPassNs;
+    const qint64 now = MonotonicNs();
+    // The first pass of a run not begun by BeginRun, or one after a stall: at once, and the
+    // schedule from now.
+    if (!nextPassNs_ || now - *nextPassNs_ > kCatchUpPasses * passNs_) {
+        nextPassNs_ = now + passNs_;
+        return;
+    }
+    const qint64 turn = TurnOf(*nextPassNs_);
+    nextPassNs_ = *nextPassNs_ + passNs_;
+    if (now >= turn) return;  // its turn, or late and catching up
+    // The passes so far are drawn: the screen gets the latest picture while this one waits.
+    if (picture_ != nullptr) picture_->ShowLatest();
+    WaitUntil(turn);
+}
+
+// The refresh nearest to the moment a pass is due: the frame of that refresh then shows
+// the picture of the simulated moment nearest to it, at most half a refresh off.
+qint64 QtToolkit::TurnOf(qint64 dueNs) const
+{
+    if (picture_ == nullptr) return dueNs;
+    const FrameClock frames = picture_->Frames();
+    return frames.FrameAtOrAfter(dueNs - frames.PeriodNs() / 2);
 }
 
 // Sleeps in the event loop until the deadline, handling every event that arrives in the
@@ -121,15 +146,12 @@ void QtToolkit::Yield()
 // started by a handler in here has its own yields and may return long after the deadline.
 void QtToolkit::WaitUntil(qint64 deadlineNs)
 {
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
-    for (qint64 left = deadlineNs - clock_.nsecsElapsed(); left > 0 && !ending_;
-         left = deadlineNs - clock_.nsecsElapsed()) {
+    for (qint64 left = deadlineNs - MonotonicNs(); left > 0 && !ending_; left = deadlineNs - MonotonicNs()) {
         // rounded up to whole milliseconds, so that the timer never fires before the deadline
-        wake.start(static_cast<int>((left + kNsPerMs - 1) / kNsPerMs));
+        wake_.start(static_cast<int>((left + kNsPerMs - 1) / kNsPerMs));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+    wake_.stop();
 }
 
 std::string QtToolkit::DecimalSeparator() const { return QLocale::system().decimalPoint().toStdString(); }
