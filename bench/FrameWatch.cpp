@@ -18,7 +18,9 @@
 //   - the program's peak memory (its maximum resident set) when it has ended.
 // Without --measure the program is ended as soon as its first picture is there.
 //
-// Every figure is printed as "name value" on a line of its own, for scripts/bench.
+// Every figure is printed as "name value" on a line of its own, for scripts/bench. With
+// FRAME_WATCH_TRACE=FILE, every damage event goes to FILE as well: the milliseconds since the
+// start, the server's timestamp and the rectangle.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -173,7 +175,6 @@ int main(int argc, char* argv[])
     }
 
     FILE* trace = std::getenv("FRAME_WATCH_TRACE") ? std::fopen(std::getenv("FRAME_WATCH_TRACE"), "w") : nullptr;
-    std::vector<Window> watched;
     double firstPicture = -1;
     double begin = -1;
     double end = -1;
@@ -202,7 +203,6 @@ int main(int argc, char* argv[])
             if (event.type == CreateNotify) {
                 const Window window = event.xcreatewindow.window;
                 XDamageCreate(display, window, XDamageReportRawRectangles);
-                watched.push_back(window);
             } else if (event.type == damageEvent + XDamageNotify) {
                 const auto& damage = *reinterpret_cast<XDamageNotifyEvent*>(&event);
                 if (trace != nullptr)
@@ -241,6 +241,7 @@ int main(int argc, char* argv[])
         }
     }
     XCloseDisplay(display);
+    if (trace != nullptr) std::fclose(trace);
 
     if (firstPicture < 0) {
         std::fprintf(stderr, "frame_watch: the program ended before its first picture\n");

@@ -152,7 +152,7 @@ int main(int argc, char* argv[])
         repaints.Stop();
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         const double processor = ProcessorSeconds() - processorBegan;
-        // The pass that passes a bound is not drawn and ends the run: the passes that moved.
+        // every pass that moved the balls, also the last, which ends the run undrawn
         const long passes = PassesSoFar(form.SceneRecord(), v1);
         const char* name = paced ? "paced" : "unpaced";
         std::printf("%s_passes %ld\n%s_seconds %.3f\n%s_passes_per_s %.1f\n", name, passes, name, wall, name,

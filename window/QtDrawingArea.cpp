@@ -1,6 +1,8 @@
 #include "window/QtDrawingArea.h"
 
+#include <QBackingStore>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -355,6 +357,11 @@ void QtDrawingArea::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     for (const QRect& part : painted)
         painter.drawImage(part, image_, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    // A picture of the widget taken with grab() or render() is not the screen.
+    QBackingStore* store = window()->backingStore();
+    if (store == nullptr || painter.paintEngine() == nullptr ||
+        painter.paintEngine()->paintDevice() != store->paintDevice())
+        return;
     // The screen now shows the latest picture where it was painted, and is behind still where
     // the picture changed elsewhere in sight (a paint that Qt asked for, of an uncovered part);
     // what is out of sight is painted when it comes into sight.

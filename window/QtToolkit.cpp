@@ -30,7 +30,7 @@ std::int16_t ToInt16(int value)
 }  // namespace
 
 QtToolkit::QtToolkit(const MainControls& controls)
-    : controls_(controls), picture_(qobject_cast<QtDrawingArea*>(controls.picture)), passNs_(kPassNs)
+    : controls_(controls), picture_(qobject_cast<QtDrawingArea*>(controls.picture)), schedule_(kPassNs)
 {
     wake_.setSingleShot(true);
     wake_.setTimerType(Qt::PreciseTimer);
@@ -80,7 +80,7 @@ bool QtToolkit::BeginRun()
     if (runs_ >= kDeepestRuns) return false;
     ++runs_;
     // The run's first pass is due now; what the run does before its first yield is caught up.
-    nextPassNs_ = MonotonicNs();
+    schedule_.Begin(MonotonicNs());
     return true;
 }
 
@@ -114,31 +114,16 @@ void QtToolkit::Yield()
     if (ending_) return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (!paced_) {
-        nextPassNs_.reset();
+        schedule_.Forget();
         return;
     }
     const qint64 now = MonotonicNs();
-    // The first pass of a run not begun by BeginRun, or one after a stall: at once, and the
-    // schedule from now.
-    if (!nextPassNs_ || now - *nextPassNs_ > kCatchUpPasses * passNs_) {
-        nextPassNs_ = now + passNs_;
-        return;
-    }
-    const qint64 turn = TurnOf(*nextPassNs_);
-    nextPassNs_ = *nextPassNs_ + passNs_;
-    if (now >= turn) return;  // its turn, or late and catching up
+    const qint64 turn =
+        schedule_.Turn(now, picture_ != nullptr ? std::optional<FrameClock>(picture_->Frames()) : std::nullopt);
+    if (turn <= now) return;  // its turn, or late and catching up
     // The passes so far are drawn: the screen gets the latest picture while this one waits.
     if (picture_ != nullptr) picture_->ShowLatest();
     WaitUntil(turn);
-}
-
-// The refresh nearest to the moment a pass is due: the frame of that refresh then shows
-// the picture of the simulated moment nearest to it, at most half a refresh off.
-qint64 QtToolkit::TurnOf(qint64 dueNs) const
-{
-    if (picture_ == nullptr) return dueNs;
-    const FrameClock frames = picture_->Frames();
-    return frames.FrameAtOrAfter(dueNs - frames.PeriodNs() / 2);
 }
 
 // Sleeps in the event loop until the deadline, handling every event that arrives in the

@@ -2,25 +2,19 @@
 
 #include <QTimer>
 #include <array>
-#include <optional>
 
 #include "commands/Toolkit.h"
 #include "window/MainControls.h"
+#include "window/PassSchedule.h"
 
 class QtDrawingArea;
 
 // The toolkit on Qt's widgets. Its yield handles every pending event and, while paced,
 // gives each pass of a run 10 ms of wall-clock time (the pass's dt), handling events as
-// they come while it waits: simulated time runs at real time.
-//
-// The passes keep to a schedule of one every 10 ms from a run's first pass. A pass that
-// comes late is caught up, without waiting, by the passes after it; after a stall of more
-// than kCatchUpPasses passes the schedule starts afresh from then, so that no burst of
-// passes follows. The screen shows a frame at each refresh, so each pass has its turn at
-// the start of the refresh nearest to the moment it is due: there the passes of that
-// refresh (one or two at 100 passes a second and 60 refreshes) run one after the other,
-// and the last one's picture is shown while the next pass waits. Each frame shows the
-// simulated moment nearest to its refresh, and the program wakes once a refresh.
+// they come while it waits: simulated time runs at real time. The passes keep to a
+// PassSchedule that has them take turns with the refreshes of the screen; while a pass
+// waits for its turn, the screen gets the latest picture, so that the program wakes once a
+// refresh.
 class QtToolkit final : public Toolkit {
 public:
     explicit QtToolkit(const MainControls& controls);
@@ -28,10 +22,6 @@ public:
     // Paced (the default) or unpaced; tests and benchmarks run unpaced.
     void SetPaced(bool paced) { paced_ = paced; }
     bool Paced() const { return paced_; }
-
-    // Passes that a paced run catches up at most after it was held up; beyond, it goes on
-    // from where it stands.
-    static constexpr int kCatchUpPasses = 5;
 
     // From now on the program is ending: every run returns after its yield.
     void BeginEnding() { ending_ = true; }
@@ -61,8 +51,6 @@ public:
 private:
     QLineEdit* BoxWidget(Box box) const;
     QPushButton* ButtonWidget(Button button) const;
-    // When a pass that is due then gets its turn: at the start of a refresh of the screen.
-    qint64 TurnOf(qint64 dueNs) const;
     void WaitUntil(qint64 deadlineNs);
 
     MainControls controls_;
@@ -70,7 +58,6 @@ private:
     bool paced_ = true;
     bool ending_ = false;
     int runs_ = 0;
-    qint64 passNs_;                     // the wall-clock time of a pass
-    std::optional<qint64> nextPassNs_;  // when the next pass of a paced run is due
-    QTimer wake_;                       // wakes the event loop when the wait is over
+    PassSchedule schedule_;
+    QTimer wake_;  // wakes the event loop when the wait is over
 };
