@@ -35,13 +35,6 @@ QRegion Blocks(std::vector<QRect> rects)
 
 }  // namespace
 
-QRegion InkedRegion(const PictureStrokes& picture)
-{
-    QRegion inked;
-    for (const Stroke& stroke : picture) inked += stroke.touched;
-    return inked;
-}
-
 QRegion ChangedRegion(const PictureStrokes& before, const PictureStrokes& after)
 {
     // Each stroke of the new picture is paired with the first equal unpaired one of the old

@@ -103,17 +103,19 @@ private:
     // the area) or lies wholly outside the area.
     std::optional<QRectF> CircleBox(float x, float y, float radius) const;
     void PrepareImage();
-    // The painter on the kept image, ready for a primitive. It stays open from one
-    // primitive to the next, so that a redraw opens it once, and is closed before the image
-    // is filled, replaced or shown.
-    QPainter& Painter();
+    // The painter on the kept image. It stays open from one primitive to the next, and is
+    // closed before the image is replaced or shown.
+    QPainter& Painter() const;
     void EndPainting() const;
-    QPen Pen(Rgb colour) const;
-    void UsePen(QPainter& painter, Rgb colour) const;
-    // Keeps what a primitive drew, in the current line width and style, with the widget
-    // pixels that it may have changed: those of its outline and the pen around it.
-    void Drew(Stroke::Kind kind, const std::array<double, 6>& at, Rgb colour, std::optional<Rgb> fill,
-              const QRectF& outline);
+    QPen Pen(const Stroke& stroke) const;
+    // Keeps a primitive of the picture, in the current line width and style, with the widget
+    // pixels that it may change: those of its outline and the pen around it.
+    void Record(Stroke::Kind kind, const std::array<double, 6>& at, Rgb colour, std::optional<Rgb> fill,
+                const QRectF& outline, bool smooth);
+    // Brings the image up to the picture: makes white where the picture differs from the one
+    // in the image, and draws there every stroke of the picture that reaches there, in order.
+    void Commit() const;
+    void Draw(QPainter& painter, const Stroke& stroke) const;
     void ImageChanged();
     void ScreenShowsLatest();
     // Moves a label to a place given in pixels; a place that is not a number leaves it.
@@ -121,12 +123,14 @@ private:
 
     std::optional<Scale> scale_;
     QTransform sceneToWidget_;
-    QImage image_;
+    mutable QImage image_;
     mutable QPainter painter_;  // after image_, so that it is closed before the image goes
     std::map<LabelId, SceneLabel*> labels_;
-    PictureStrokes picture_;  // the strokes of the picture in the image
-    PictureStrokes shown_;    // and of the picture on the screen,
-    QRegion behind_;          // except here, where the screen is not up to date
+    PictureStrokes picture_;          // the strokes of the latest picture,
+    mutable PictureStrokes inImage_;  // of the picture in the image,
+    mutable bool committed_ = false;  // (the same)
+    PictureStrokes shown_;            // and of the picture on the screen,
+    QRegion behind_;                  // except here, where the screen is not up to date
     qint64 picturesDrawn_ = 0;
     qint64 pictureShown_ = 0;
     qint64 lastFrame_ = -1;  // the refresh of the last frame

@@ -74,13 +74,4 @@ TEST(ChangedRegion, ManyChangesGiveOneRectangleAroundThem)
     for (const Stroke& stroke : after) EXPECT_TRUE(region.contains(stroke.touched));
 }
 
-TEST(InkedRegion, IsWhereTheStrokesLie)
-{
-    const Stroke ball = Ball(100, 100);
-    const Stroke axis = Level(400, 700, 300);
-    const QRegion inked = InkedRegion({ball, axis});
-    EXPECT_EQ(inked, QRegion(ball.touched) + axis.touched);
-    EXPECT_TRUE(InkedRegion({}).isEmpty());
-}
-
 }  // namespace
