@@ -77,8 +77,8 @@ private:
     std::function<void()> then_;
 };
 
-// Counts the repaints of the drawing area while a run goes on, and those that came when no
-// pass had moved the balls since the repaint before: a picture shown twice.
+// Counts the repaints of the drawing area while a run goes on, from its first pass, and those
+// that came when no pass had moved the balls since the repaint before: a picture shown twice.
 class RepaintCount : public QObject {
 public:
     RepaintCount(QWidget* picture, std::function<long()> passes) : passes_(std::move(passes))
@@ -99,6 +99,8 @@ protected:
     {
         if (event->type() == QEvent::Paint && counting_) {
             const long passes = passes_();
+            // before the first pass: the repaint under the scene captions that RUN hides
+            if (passes == 0) return false;
             ++count_;
             if (passes == last_) ++repeated_;
             last_ = passes;
