@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -236,6 +237,9 @@ void QtDrawingArea::ShowLatest()
         return;
     }
     frameTimer_.stop();
+    // A window that is not on the screen yet, or no more, gets the whole picture when it is.
+    const QWindow* shownIn = window()->windowHandle();
+    if (shownIn == nullptr || !shownIn->isExposed()) return;
     // What is out of sight now is painted when it comes into sight.
     const QRegion changed = (behind_ + ChangedRegion(shown_, picture_)) & visibleRegion();
     if (changed.isEmpty()) {  // the screen shows the latest picture wherever it is in sight: no frame
