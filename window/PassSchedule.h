@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtGlobal>
-#include <optional>
 
 #include "window/FrameClock.h"
 
@@ -26,25 +25,31 @@ public:
     qint64 PassNs() const { return passNs_; }
 
     // A run begins: its first pass is due now.
-    void Begin(qint64 nowNs) { lastNs_ = nowNs - passNs_; }
+    void Begin(qint64 nowNs)
+    {
+        lastNs_ = nowNs - passNs_;
+        scheduled_ = true;
+    }
     // No schedule (an unpaced run): the next paced pass is due at once and begins one.
-    void Forget() { lastNs_.reset(); }
+    void Forget() { scheduled_ = false; }
 
     // The pass about to run: when it has its turn (at once, when that is not after now); the
-    // schedule moves on to the pass after it.
-    qint64 Turn(qint64 nowNs, const std::optional<FrameClock>& frames)
+    // schedule moves on to the pass after it. frames: the screen's, or none.
+    qint64 Turn(qint64 nowNs, const FrameClock* frames)
     {
-        if (!lastNs_ || nowNs - (*lastNs_ + passNs_) > kCatchUpPasses * passNs_) {
+        if (!scheduled_ || nowNs - (lastNs_ + passNs_) > kCatchUpPasses * passNs_) {
             lastNs_ = nowNs;
+            scheduled_ = true;
             return nowNs;
         }
-        const qint64 due = *lastNs_ + passNs_;
+        const qint64 due = lastNs_ + passNs_;
         lastNs_ = due;
-        if (!frames) return due;
+        if (frames == nullptr) return due;
         return frames->FrameAtOrAfter(due - frames->PeriodNs() / 2);
     }
 
 private:
     qint64 passNs_;
-    std::optional<qint64> lastNs_;  // when the last pass was due
+    bool scheduled_ = false;
+    qint64 lastNs_ = 0;  // when the last pass was due
 };

@@ -26,10 +26,11 @@ class SceneLabel;
 // area are child widgets above the image, placed in the same scale. Line widths are in
 // pixels. Pointer presses and releases are reported in the scale.
 //
-// Every picture is drawn into the image whole, but the screen gets at most one frame each
-// refresh of the screen, showing the latest picture, and only where it differs from the
-// picture that the screen shows: the area keeps the strokes of both pictures and repaints
-// the region of the strokes that one has and the other has not.
+// The area keeps the strokes of each picture (PictureStrokes). A picture goes into the image
+// where it differs from the picture before, at the latest when the next one begins: made
+// white there, and every stroke that reaches there drawn again in order, so the image is
+// always the whole picture. The screen gets at most one frame each refresh of the screen,
+// showing the latest picture, and only where it differs from the picture on the screen.
 class QtDrawingArea : public QWidget, public DrawingArea {
     Q_OBJECT
 

@@ -118,12 +118,17 @@ void QtToolkit::Yield()
         return;
     }
     const qint64 now = MonotonicNs();
-    const qint64 turn =
-        schedule_.Turn(now, picture_ != nullptr ? std::optional<FrameClock>(picture_->Frames()) : std::nullopt);
+    const qint64 turn = picture_ != nullptr ? TurnOnScreen(now) : schedule_.Turn(now, nullptr);
     if (turn <= now) return;  // its turn, or late and catching up
     // The passes so far are drawn: the screen gets the latest picture while this one waits.
     if (picture_ != nullptr) picture_->ShowLatest();
     WaitUntil(turn);
+}
+
+qint64 QtToolkit::TurnOnScreen(qint64 nowNs)
+{
+    const FrameClock frames = picture_->Frames();
+    return schedule_.Turn(nowNs, &frames);
 }
 
 // Sleeps in the event loop until the deadline, handling every event that arrives in the

@@ -51,6 +51,8 @@ public:
 private:
     QLineEdit* BoxWidget(Box box) const;
     QPushButton* ButtonWidget(Button button) const;
+    // The turn of the next pass of a paced run, with the refreshes of the picture's screen.
+    qint64 TurnOnScreen(qint64 nowNs);
     void WaitUntil(qint64 deadlineNs);
 
     MainControls controls_;

@@ -43,30 +43,30 @@ TEST(PassSchedule, PassesKeepToTheirDueTimesAndCatchUpALateOne)
         PassSchedule schedule(kPass);
         schedule.Begin(0);
         for (const Step& step : c.steps)
-            EXPECT_EQ(schedule.Turn(step.nowMs * kMs, std::nullopt), step.turnMs * kMs) << "asked at " << step.nowMs;
+            EXPECT_EQ(schedule.Turn(step.nowMs * kMs, nullptr), step.turnMs * kMs) << "asked at " << step.nowMs;
     }
 }
 
 TEST(PassSchedule, FirstPassWithoutABeginAndAfterAnUnpacedStretchIsAtOnce)
 {
     PassSchedule schedule(kPass);
-    EXPECT_EQ(schedule.Turn(7 * kMs, std::nullopt), 7 * kMs);
-    EXPECT_EQ(schedule.Turn(8 * kMs, std::nullopt), 17 * kMs);
+    EXPECT_EQ(schedule.Turn(7 * kMs, nullptr), 7 * kMs);
+    EXPECT_EQ(schedule.Turn(8 * kMs, nullptr), 17 * kMs);
     schedule.Forget();
-    EXPECT_EQ(schedule.Turn(9 * kMs, std::nullopt), 9 * kMs);
+    EXPECT_EQ(schedule.Turn(9 * kMs, nullptr), 9 * kMs);
 }
 
 TEST(PassSchedule, APassTimeSetDuringARunCountsFromTheLastPass)
 {
     PassSchedule schedule(kPass);
     schedule.Begin(0);
-    EXPECT_EQ(schedule.Turn(0, std::nullopt), 0);
-    EXPECT_EQ(schedule.Turn(1 * kMs, std::nullopt), 10 * kMs);
+    EXPECT_EQ(schedule.Turn(0, nullptr), 0);
+    EXPECT_EQ(schedule.Turn(1 * kMs, nullptr), 10 * kMs);
     schedule.SetPassNs(40 * kMs);  // slow motion
-    EXPECT_EQ(schedule.Turn(10 * kMs, std::nullopt), 50 * kMs);
-    EXPECT_EQ(schedule.Turn(50 * kMs, std::nullopt), 90 * kMs);
+    EXPECT_EQ(schedule.Turn(10 * kMs, nullptr), 50 * kMs);
+    EXPECT_EQ(schedule.Turn(50 * kMs, nullptr), 90 * kMs);
     schedule.SetPassNs(kPass);
-    EXPECT_EQ(schedule.Turn(90 * kMs, std::nullopt), 100 * kMs);
+    EXPECT_EQ(schedule.Turn(90 * kMs, nullptr), 100 * kMs);
 }
 
 // With a 60 Hz screen, 100 passes a second take turns with the refreshes: each has its turn
@@ -81,7 +81,7 @@ TEST(PassSchedule, OnAScreenEachPassHasItsTurnAtTheNearestRefresh)
     qint64 now = 0;
     for (int pass = 0; pass < 300; ++pass) {
         const qint64 due = pass * kPass;
-        const qint64 turn = schedule.Turn(now, frames);
+        const qint64 turn = schedule.Turn(now, &frames);
         SCOPED_TRACE(testing::Message() << "pass " << pass << " due at " << due << " has its turn at " << turn);
         EXPECT_EQ(turn, frames.RefreshBegins(frames.Refresh(turn)));
         EXPECT_LE(std::llabs(turn - due), frames.PeriodNs() / 2);
