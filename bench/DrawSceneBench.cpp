@@ -1,5 +1,5 @@
-// One redraw of the busiest picture of each kind, on the window's drawing area (Qt's
-// offscreen platform) and on the recording double.
+// One redraw of the busiest picture of each kind as a pass of a run makes it, on the window's
+// drawing area (Qt's offscreen platform), and on the recording double.
 
 #include <benchmark/benchmark.h>
 
@@ -16,25 +16,27 @@ namespace {
 
 using MakeScene = Scene (*)();
 
-// Redraws on the real window's drawing area; with show, also what the window then does to
-// show each picture: the area's repaint with its labels.
-void RedrawOnTheWindow(benchmark::State& state, MakeScene make, bool show)
+// A pass on the real window's drawing area: the scene with both balls one pass further on
+// than the picture before (at 2 cm/s each), redrawn and brought into the kept image. What
+// reaches the screen is measured on the program (scripts/bench).
+void DrawOnTheWindow(benchmark::State& state, MakeScene make)
 {
     Form1 form;
     form.show();
     QCoreApplication::processEvents();
     auto* picture = form.findChild<QtDrawingArea*>(QStringLiteral("Picture1"));
     const Scene scene = make();
+    Scene moved = scene;
+    moved.x1 += 0.8F;
+    moved.x2 -= 0.8F;
     const std::string separator = form.Kit().DecimalSeparator();
+    bool odd = false;
     for (auto _ : state) {
-        DrawScene(scene, separator, *picture);
-        if (show) QCoreApplication::processEvents();
+        odd = !odd;
+        DrawScene(odd ? moved : scene, separator, *picture);
+        benchmark::DoNotOptimize(picture->Image().constBits());
     }
 }
-
-void DrawOnTheWindow(benchmark::State& state, MakeScene make) { RedrawOnTheWindow(state, make, false); }
-
-void DrawAndShowOnTheWindow(benchmark::State& state, MakeScene make) { RedrawOnTheWindow(state, make, true); }
 
 void DrawOnTheRecordingDouble(benchmark::State& state, MakeScene make)
 {
@@ -52,10 +54,6 @@ void DrawOnTheRecordingDouble(benchmark::State& state, MakeScene make)
 BENCHMARK_CAPTURE(DrawOnTheWindow, StudyBeforeTheCollision, StudyBeforeTheCollision)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawOnTheWindow, StudyWithTheDiagram, StudyWithTheDiagram)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawOnTheWindow, ProblemMode, ProblemMode)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(DrawAndShowOnTheWindow, StudyBeforeTheCollision, StudyBeforeTheCollision)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(DrawAndShowOnTheWindow, StudyWithTheDiagram, StudyWithTheDiagram)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(DrawAndShowOnTheWindow, ProblemMode, ProblemMode)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawOnTheRecordingDouble, StudyBeforeTheCollision, StudyBeforeTheCollision)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawOnTheRecordingDouble, StudyWithTheDiagram, StudyWithTheDiagram)->Unit(benchmark::kMicrosecond);

@@ -1,14 +1,16 @@
 // The program as main() starts it, with a user who does one thing and then ends it:
 //
-//   program_probe first-picture      ends as soon as the drawing area is first on the screen,
-//                                    and prints when that was (CLOCK_REALTIME, ns) and how
-//                                    long after main() began
-//   program_probe paced SECONDS      presses RUN, and after SECONDS of the paced run prints
-//                                    the processor time used and the passes per second, then
-//                                    presses QUIT
+//   program_probe paced              presses RUN once the drawing area is first on the
+//                                    screen, lets the paced study run go to its report, and
+//                                    prints the passes of its first second and of the whole
+//                                    run against the wall clock, the processor time, and how
+//                                    many repaints of the drawing area showed no new pass;
+//                                    then presses QUIT
 //   program_probe unpaced            the same for a whole unpaced run, RUN to the report
 //
-// scripts/bench runs it under /usr/bin/time -v for the peak memory.
+// scripts/bench runs it under bench/FrameWatch.cpp, which sees its frames on the X server
+// from outside, and also builds it against an earlier version of the program: it uses
+// nothing of the window but what every version has.
 
 #include <sys/resource.h>
 
@@ -40,13 +42,6 @@ double ProcessorSeconds()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
-}
-
-long long RealtimeNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
 }
 
 // The passes of the run so far, from how far ball 1 has come: v1 · dt a pass up to the
@@ -82,6 +77,45 @@ private:
     std::function<void()> then_;
 };
 
+// Counts the repaints of the drawing area while a run goes on, from its first pass, and those
+// that came when no pass had moved the balls since the repaint before: a picture shown twice.
+class RepaintCount : public QObject {
+public:
+    RepaintCount(QWidget* picture, std::function<long()> passes) : passes_(std::move(passes))
+    {
+        picture->installEventFilter(this);
+    }
+    void Start()
+    {
+        counting_ = true;
+        last_ = passes_();
+    }
+    void Stop() { counting_ = false; }
+    int Count() const { return count_; }
+    int Repeated() const { return repeated_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && counting_) {
+            const long passes = passes_();
+            // before the first pass: the repaint under the scene captions that RUN hides
+            if (passes == 0) return false;
+            ++count_;
+            if (passes == last_) ++repeated_;
+            last_ = passes;
+        }
+        return false;
+    }
+
+private:
+    std::function<long()> passes_;
+    bool counting_ = false;
+    long last_ = 0;
+    int count_ = 0;
+    int repeated_ = 0;
+};
+
 void Click(Form1& form, const char* name)
 {
     QTest::mouseClick(form.findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
@@ -91,45 +125,49 @@ void Click(Form1& form, const char* name)
 
 int main(int argc, char* argv[])
 {
-    const auto mainBegan = std::chrono::steady_clock::now();
     const char* mode = argc > 1 ? argv[1] : "";
-    const bool firstPicture = std::strcmp(mode, "first-picture") == 0;
     const bool paced = std::strcmp(mode, "paced") == 0;
     const bool unpaced = std::strcmp(mode, "unpaced") == 0;
-    if (!firstPicture && !paced && !unpaced) {
-        std::fprintf(stderr, "usage: program_probe first-picture | paced SECONDS | unpaced\n");
+    if (!paced && !unpaced) {
+        std::fprintf(stderr, "usage: program_probe paced | unpaced\n");
         return 64;
     }
-    const double seconds = paced && argc > 2 ? std::atof(argv[2]) : 3.0;
 
     QApplication app(argc, argv);
     Form1 form;
-    form.SetPaced(!unpaced);
+    form.SetPaced(paced);
     form.show();
+    auto* picture = form.findChild<QtDrawingArea*>(QStringLiteral("Picture1"));
 
-    FirstPicture first(form.findChild<QtDrawingArea*>(QStringLiteral("Picture1")), [&] {
-        if (firstPicture) {
-            const double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainBegan).count();
-            std::printf("first picture at %lld ns, %.1f ms after main() began\n", RealtimeNs(), ms);
-            QCoreApplication::exit(0);
-            return;
-        }
-        const double v1 = form.SceneRecord().v1;
-        const auto began = std::chrono::steady_clock::now();
+    const double v1 = form.SceneRecord().v1;
+    std::chrono::steady_clock::time_point began;
+    long passesAtOneSecond = -1;
+    RepaintCount repaints(picture, [&] { return PassesSoFar(form.SceneRecord(), v1); });
+
+    FirstPicture first(picture, [&] {
+        began = std::chrono::steady_clock::now();
         const double processorBegan = ProcessorSeconds();
-        const auto measure = [&, v1, began, processorBegan] {
-            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-            const double processor = ProcessorSeconds() - processorBegan;
-            const long passes = PassesSoFar(form.SceneRecord(), v1);
-            std::printf("%s run: %ld passes in %.3f s, %.0f passes/s; processor %.3f s, %.1f %% of one core\n",
-                        paced ? "paced" : "unpaced", passes, wall, static_cast<double>(passes) / wall, processor,
-                        100.0 * processor / wall);
-            Click(form, "Command1");
-        };
-        if (paced) QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &form, measure);
-        Click(form, "Command2");  // an unpaced run returns after its report
-        if (unpaced) measure();
+        QTimer::singleShot(1000, Qt::PreciseTimer, &form,
+                           [&] { passesAtOneSecond = PassesSoFar(form.SceneRecord(), v1); });
+        repaints.Start();
+        Click(form, "Command2");  // returns after the report
+        repaints.Stop();
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        const double processor = ProcessorSeconds() - processorBegan;
+        // every pass that moved the balls, also the last, which ends the run undrawn
+        const long passes = PassesSoFar(form.SceneRecord(), v1);
+        const char* name = paced ? "paced" : "unpaced";
+        std::printf("%s_passes %ld\n%s_seconds %.3f\n%s_passes_per_s %.1f\n", name, passes, name, wall, name,
+                    static_cast<double>(passes) / wall);
+        std::printf("%s_processor_pct %.2f\n", name, 100.0 * processor / wall);
+        if (paced) {
+            // simulated time (dt = 0.01 s a pass) over wall-clock time
+            std::printf("paced_sim_over_wall_first_second %.3f\n", passesAtOneSecond * 0.01);
+            std::printf("paced_sim_over_wall_whole_run %.3f\n", passes * 0.01 / wall);
+            std::printf("paced_repaints_per_s %.1f\n", repaints.Count() / wall);
+            std::printf("paced_repaints_without_a_new_pass %d\n", repaints.Repeated());
+        }
+        Click(form, "Command1");
     });
     return QApplication::exec();
 }

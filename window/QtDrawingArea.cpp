@@ -1,10 +1,14 @@
 #include "window/QtDrawingArea.h"
 
+#include <QBackingStore>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +28,7 @@ constexpr double kClipMargin = 64.0;
 // one of even width on the edge between two rows of pixels, so that both are crisp.
 double PenOffset(int width) { return width % 2 == 1 ? 0.5 : 0.0; }
 constexpr int kWidestLine = 100;
+constexpr qint64 kNsPerMs = 1'000'000;
 
 // A width in device-independent pixels as whole device pixels (a ratio a hair above a whole
 // number, as 2.0000001 from a scale factor, does not round up).
@@ -51,6 +56,9 @@ int ButtonCode(Qt::MouseButton button)
 QtDrawingArea::QtDrawingArea(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    frameTimer_.setSingleShot(true);
+    frameTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&frameTimer_, &QTimer::timeout, this, &QtDrawingArea::ShowLatest);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     UpdateTransform();
@@ -91,35 +99,34 @@ SceneLabel* QtDrawingArea::Label(LabelId id) const
 
 const QImage& QtDrawingArea::Image() const
 {
+    Commit();
     EndPainting();
     return image_;
 }
 
 void QtDrawingArea::PrepareImage()
 {
-    EndPainting();
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (image_.size() == pixels && image_.devicePixelRatio() == ratio) return;
+    EndPainting();
     QImage fresh(pixels, QImage::Format_RGB32);
     fresh.setDevicePixelRatio(ratio);
     fresh.fill(Qt::white);
-    if (!image_.isNull()) {
-        QPainter keep(&fresh);
-        keep.drawImage(QPointF(0, 0), image_);
-    }
     image_ = fresh;
+    // the picture goes into the new image whole
+    inImage_.clear();
+    committed_ = false;
+    behind_ = rect();
+    ImageChanged();
 }
 
-QPainter& QtDrawingArea::Painter()
+QPainter& QtDrawingArea::Painter() const
 {
     if (!painter_.isActive()) {
-        if (image_.isNull()) PrepareImage();
         painter_.begin(&image_);
         painter_.setRenderHint(QPainter::Antialiasing);
     }
-    const double offset = PenOffset(lineWidth_);
-    if (painter_.transform().dx() != offset) painter_.setTransform(QTransform::fromTranslate(offset, offset));
     return painter_;
 }
 
@@ -133,34 +140,125 @@ void QtDrawingArea::EndPainting() const
 // times the device-pixel ratio, rounded up to whole device pixels so that level and upright
 // lines stay crisp and the strokes of an arrowhead, one pixel apart, close up (a 1-pixel
 // line is 2 device pixels wide at the ratios 1.25 to 2).
-QPen QtDrawingArea::Pen(Rgb colour) const
+QPen QtDrawingArea::Pen(const Stroke& stroke) const
 {
-    QPen pen(ToColour(colour));
-    pen.setWidth(DeviceWidth(lineWidth_, image_.devicePixelRatio()));
+    QPen pen(ToColour(stroke.colour));
+    pen.setWidth(DeviceWidth(stroke.width, image_.devicePixelRatio()));
     pen.setCosmetic(true);
-    pen.setStyle(lineStyle_ == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
+    pen.setStyle(stroke.style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
     return pen;
 }
 
-// A new pen costs the paint engine a fresh stroker; the same pen again costs nothing.
-void QtDrawingArea::UsePen(QPainter& painter, Rgb colour) const
+void QtDrawingArea::Record(Stroke::Kind kind, const std::array<double, 6>& at, Rgb colour, std::optional<Rgb> fill,
+                           const QRectF& outline, bool smooth)
 {
-    const QPen pen = Pen(colour);
-    if (painter.pen() != pen) painter.setPen(pen);
+    PrepareImage();
+    // half the pen's width beyond the outline, a pixel of smoothing and the pen's offset
+    const double margin = lineWidth_ + 2.0;
+    // The image's last row and column of device pixels may reach past the widget's last pixel.
+    const QRect image = QRectF(QPointF(0, 0), QSizeF(image_.size()) / image_.devicePixelRatio()).toAlignedRect();
+    const QRect touched = outline.normalized().adjusted(-margin, -margin, margin, margin).toAlignedRect() & image;
+    picture_.push_back(Stroke{kind, at, colour, lineWidth_, lineStyle_, fill, touched, smooth});
+    committed_ = false;
+    ImageChanged();
 }
 
-// The widget shows the image anew once after any number of primitives.
+void QtDrawingArea::Commit() const
+{
+    if (committed_) return;
+    committed_ = true;
+    if (image_.isNull()) return;
+    const QRegion changed = ChangedRegion(inImage_, picture_);
+    inImage_ = picture_;
+    if (changed.isEmpty()) return;
+    QPainter& painter = Painter();
+    painter.setTransform(QTransform());
+    painter.setClipRegion(changed);
+    painter.fillRect(changed.boundingRect(), Qt::white);
+    for (const Stroke& stroke : picture_)
+        if (changed.intersects(stroke.touched)) Draw(painter, stroke);
+    painter.setClipping(false);
+}
+
+void QtDrawingArea::Draw(QPainter& painter, const Stroke& stroke) const
+{
+    // Scene coordinates name pixels: an odd width centred on the pixels' centres.
+    const double offset = PenOffset(stroke.width);
+    if (painter.transform().dx() != offset) painter.setTransform(QTransform::fromTranslate(offset, offset));
+    // A new pen costs the paint engine a fresh stroker; the same pen again costs nothing.
+    const QPen pen = Pen(stroke);
+    if (painter.pen() != pen) painter.setPen(pen);
+    painter.setRenderHint(QPainter::Antialiasing, stroke.smooth);
+    const auto& at = stroke.at;
+    switch (stroke.kind) {
+    case Stroke::Kind::Line: painter.drawLine(QPointF(at[0], at[1]), QPointF(at[2], at[3])); break;
+    case Stroke::Kind::Circle:
+        painter.setBrush(stroke.fill ? QBrush(ToColour(*stroke.fill)) : QBrush(Qt::NoBrush));
+        painter.drawEllipse(QRectF(at[0], at[1], at[2], at[3]));
+        break;
+    case Stroke::Kind::Arc: {
+        const QRectF box(at[0], at[1], at[2], at[3]);
+        QPainterPath path;
+        path.arcMoveTo(box, at[4]);
+        path.arcTo(box, at[4], at[5]);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+        break;
+    }
+    }
+}
+
+FrameClock QtDrawingArea::Frames() const
+{
+    const QScreen* shownOn = screen();
+    return FrameClock::ForRefreshRate(shownOn != nullptr ? shownOn->refreshRate() : 0);
+}
+
+// A new picture reaches the screen halfway through the next refresh that has no frame yet,
+// unless a run shows it before.
 void QtDrawingArea::ImageChanged()
 {
-    if (updatePending_) return;
-    updatePending_ = true;
-    update();
+    if (frameTimer_.isActive()) return;
+    const FrameClock frames = Frames();
+    const qint64 now = MonotonicNs();
+    qint64 refresh = frames.Refresh(now);
+    if (refresh == lastFrame_) ++refresh;
+    const qint64 due = frames.RefreshBegins(refresh) + frames.PeriodNs() / 2;
+    frameTimer_.start(static_cast<int>(std::max<qint64>(0, due - now + kNsPerMs - 1) / kNsPerMs));
 }
 
+void QtDrawingArea::ShowLatest()
+{
+    const FrameClock frames = Frames();
+    const qint64 now = MonotonicNs();
+    const qint64 refresh = frames.Refresh(now);
+    if (refresh == lastFrame_) {
+        const qint64 next = frames.RefreshBegins(refresh + 1);
+        frameTimer_.start(static_cast<int>((next - now + kNsPerMs - 1) / kNsPerMs));
+        return;
+    }
+    frameTimer_.stop();
+    // A window that is not on the screen yet, or no more, gets the whole picture when it is.
+    const QWindow* shownIn = window()->windowHandle();
+    if (shownIn == nullptr || !shownIn->isExposed()) return;
+    // What is out of sight now is painted when it comes into sight.
+    const QRegion changed = (behind_ + ChangedRegion(shown_, picture_)) & visibleRegion();
+    if (changed.isEmpty()) {  // the screen shows the latest picture wherever it is in sight: no frame
+        ScreenShowsLatest();
+        return;
+    }
+    lastFrame_ = refresh;
+    repaint(changed);
+}
+
+// The picture before goes into the image, and a new one begins.
 void QtDrawingArea::Clear()
 {
     PrepareImage();
-    image_.fill(Qt::white);
+    Commit();
+    picture_.clear();
+    committed_ = false;
+    ++picturesDrawn_;
     ImageChanged();
 }
 
@@ -171,15 +269,10 @@ void QtDrawingArea::Line(float x1, float y1, float x2, float y2, Rgb colour)
     if (!IsFinite(a) || !IsFinite(b)) return;
     const QRectF reach = QRectF(rect()).adjusted(-kClipMargin, -kClipMargin, kClipMargin, kClipMargin);
     if (!ClipLine(a, b, reach)) return;
-    QPainter& painter = Painter();
-    UsePen(painter, colour);
     // A level or upright line needs no smoothing: it lies along the pixel rows or columns,
     // and drawn without it costs a quarter.
     const bool alongPixels = a.x() == b.x() || a.y() == b.y();
-    if (alongPixels) painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.drawLine(a, b);
-    if (alongPixels) painter.setRenderHint(QPainter::Antialiasing, true);
-    ImageChanged();
+    Record(Stroke::Kind::Line, {a.x(), a.y(), b.x(), b.y()}, colour, std::nullopt, QRectF(a, b), !alongPixels);
 }
 
 std::optional<QRectF> QtDrawingArea::CircleBox(float x, float y, float radius) const
@@ -198,11 +291,9 @@ void QtDrawingArea::Circle(float x, float y, float radius, std::optional<Rgb> ou
 {
     const std::optional<QRectF> box = CircleBox(x, y, radius);
     if (!box) return;
-    QPainter& painter = Painter();
-    UsePen(painter, outline.value_or(Rgb{0, 0, 0}));
-    painter.setBrush(fillStyle_ == FillStyle::Solid ? QBrush(ToColour(fillColour_)) : QBrush(Qt::NoBrush));
-    painter.drawEllipse(*box);
-    ImageChanged();
+    const std::optional<Rgb> fill = fillStyle_ == FillStyle::Solid ? std::optional<Rgb>(fillColour_) : std::nullopt;
+    Record(Stroke::Kind::Circle, {box->x(), box->y(), box->width(), box->height()}, outline.value_or(Rgb{0, 0, 0}),
+           fill, *box, true);
 }
 
 void QtDrawingArea::Arc(float x, float y, float radius, float startAngle, float endAngle, Rgb colour)
@@ -218,14 +309,9 @@ void QtDrawingArea::Arc(float x, float y, float radius, float startAngle, float 
     const double toDegrees = 180.0 / kPi;
     const double turn = sceneToWidget_.m11() * sceneToWidget_.m22() > 0 ? -1.0 : 1.0;
     const QRectF& box = *circle;
-    QPainterPath path;
-    path.arcMoveTo(box, turn * startAngle * toDegrees);
-    path.arcTo(box, turn * startAngle * toDegrees, turn * span * toDegrees);
-    QPainter& painter = Painter();
-    UsePen(painter, colour);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
-    ImageChanged();
+    Record(Stroke::Kind::Arc,
+           {box.x(), box.y(), box.width(), box.height(), turn * startAngle * toDegrees, turn * span * toDegrees},
+           colour, std::nullopt, box, true);
 }
 
 void QtDrawingArea::SetFillColour(Rgb colour) { fillColour_ = colour; }
@@ -285,13 +371,34 @@ void QtDrawingArea::ShowLabel(LabelId id, bool visible)
 
 void QtDrawingArea::paintEvent(QPaintEvent* event)
 {
+    Commit();
     EndPainting();
-    // Whatever was due is shown now, also where only a part of the area is on the screen.
-    updatePending_ = false;
+    const QRegion painted = event->region();
+    const double ratio = image_.devicePixelRatio();
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_,
-                      QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
-                             QSizeF(event->rect().size()) * image_.devicePixelRatio()));
+    for (const QRect& part : painted)
+        painter.drawImage(part, image_, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    // A picture of the widget taken with grab() or render() is not the screen.
+    QBackingStore* store = window()->backingStore();
+    if (store == nullptr || painter.paintEngine() == nullptr ||
+        painter.paintEngine()->paintDevice() != store->paintDevice())
+        return;
+    // The screen now shows the latest picture where it was painted, and is behind still where
+    // the picture changed elsewhere in sight (a paint that Qt asked for, of an uncovered part);
+    // what is out of sight is painted when it comes into sight.
+    behind_ = ((behind_ + ChangedRegion(shown_, picture_)) - painted) & visibleRegion();
+    shown_ = picture_;
+    if (behind_.isEmpty())
+        ScreenShowsLatest();
+    else
+        ImageChanged();
+}
+
+void QtDrawingArea::ScreenShowsLatest()
+{
+    behind_ = QRegion();
+    shown_ = picture_;
+    pictureShown_ = picturesDrawn_;
 }
 
 void QtDrawingArea::resizeEvent(QResizeEvent* event)

@@ -4,12 +4,16 @@
 #include <QPainter>
 #include <QPointF>
 #include <QRectF>
+#include <QRegion>
+#include <QTimer>
 #include <QTransform>
 #include <QWidget>
 #include <map>
 #include <optional>
 
 #include "drawing/DrawingArea.h"
+#include "window/FrameClock.h"
+#include "window/PictureStrokes.h"
 
 class QMouseEvent;
 class QPaintEvent;
@@ -21,6 +25,12 @@ class SceneLabel;
 // and the widget shows that image, also whenever it is uncovered. The labels inside the
 // area are child widgets above the image, placed in the same scale. Line widths are in
 // pixels. Pointer presses and releases are reported in the scale.
+//
+// The area keeps the strokes of each picture (PictureStrokes). A picture goes into the image
+// where it differs from the picture before, at the latest when the next one begins: made
+// white there, and every stroke that reaches there drawn again in order, so the image is
+// always the whole picture. The screen gets at most one frame each refresh of the screen,
+// showing the latest picture, and only where it differs from the picture on the screen.
 class QtDrawingArea : public QWidget, public DrawingArea {
     Q_OBJECT
 
@@ -39,6 +49,17 @@ public:
 
     // The kept image, at the screen's device pixel ratio, with everything drawn so far.
     const QImage& Image() const;
+
+    // The refreshes of the screen that the area is on.
+    FrameClock Frames() const;
+    // Brings the screen up to the latest picture now, unless the screen has had a frame in
+    // this refresh already; then at the start of the next. A run calls it when its passes
+    // so far are drawn and it is about to wait; otherwise the area shows a new picture by
+    // itself, halfway through the next refresh that has no frame yet.
+    void ShowLatest();
+    // Pictures begun so far (one each Clear), and which of them the screen shows whole.
+    qint64 PicturesDrawn() const { return picturesDrawn_; }
+    qint64 PictureShown() const { return pictureShown_; }
 
     void Clear() override;
     void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
@@ -86,23 +107,38 @@ private:
     // the area) or lies wholly outside the area.
     std::optional<QRectF> CircleBox(float x, float y, float radius) const;
     void PrepareImage();
-    // The painter on the kept image, ready for a primitive. It stays open from one
-    // primitive to the next, so that a redraw opens it once, and is closed before the image
-    // is filled, replaced or shown.
-    QPainter& Painter();
+    // The painter on the kept image. It stays open from one primitive to the next, and is
+    // closed before the image is replaced or shown.
+    QPainter& Painter() const;
     void EndPainting() const;
-    QPen Pen(Rgb colour) const;
-    void UsePen(QPainter& painter, Rgb colour) const;
+    QPen Pen(const Stroke& stroke) const;
+    // Keeps a primitive of the picture, in the current line width and style, with the widget
+    // pixels that it may change: those of its outline and the pen around it.
+    void Record(Stroke::Kind kind, const std::array<double, 6>& at, Rgb colour, std::optional<Rgb> fill,
+                const QRectF& outline, bool smooth);
+    // Brings the image up to the picture: makes white where the picture differs from the one
+    // in the image, and draws there every stroke of the picture that reaches there, in order.
+    void Commit() const;
+    void Draw(QPainter& painter, const Stroke& stroke) const;
     void ImageChanged();
+    void ScreenShowsLatest();
     // Moves a label to a place given in pixels; a place that is not a number leaves it.
     void PlaceLabel(SceneLabel* label, std::optional<double> leftPixels, std::optional<double> topPixels);
 
     std::optional<Scale> scale_;
     QTransform sceneToWidget_;
-    QImage image_;
+    mutable QImage image_;
     mutable QPainter painter_;  // after image_, so that it is closed before the image goes
     std::map<LabelId, SceneLabel*> labels_;
-    bool updatePending_ = false;  // the whole widget is due for a repaint
+    PictureStrokes picture_;          // the strokes of the latest picture,
+    mutable PictureStrokes inImage_;  // of the picture in the image,
+    mutable bool committed_ = false;  // (the same)
+    PictureStrokes shown_;            // and of the picture on the screen,
+    QRegion behind_;                  // except here, where the screen is not up to date
+    qint64 picturesDrawn_ = 0;
+    qint64 pictureShown_ = 0;
+    qint64 lastFrame_ = -1;  // the refresh of the last frame
+    QTimer frameTimer_;
     int lineWidth_ = 1;
     LineStyle lineStyle_ = LineStyle::Solid;
     FillStyle fillStyle_ = FillStyle::Solid;

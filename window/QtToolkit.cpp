@@ -11,11 +11,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "window/FrameClock.h"
+#include "window/QtDrawingArea.h"
+
 namespace {
 
 constexpr qint64 kNsPerMs = 1'000'000;
 // One pass of a run is dt = 0.01 s of simulated time; a paced run gives it as much time on
-// the wall clock, or up to this many times as much in slow motion.
+// the wall clock, or more in slow motion, up to a second.
 constexpr int kRealTimePassMs = 10;
 constexpr int kSlowestPassMs = 1000;
 
@@ -27,7 +30,14 @@ std::int16_t ToInt16(int value)
 
 }  // namespace
 
-QtToolkit::QtToolkit(const MainControls& controls) : controls_(controls) { clock_.start(); }
+QtToolkit::QtToolkit(const MainControls& controls)
+    : controls_(controls),
+      picture_(qobject_cast<QtDrawingArea*>(controls.picture)),
+      schedule_(kRealTimePassMs * kNsPerMs)
+{
+    wake_.setSingleShot(true);
+    wake_.setTimerType(Qt::PreciseTimer);
+}
 
 QLineEdit* QtToolkit::BoxWidget(Box box) const
 {
@@ -72,6 +82,8 @@ bool QtToolkit::BeginRun()
 {
     if (runs_ >= kDeepestRuns) return false;
     ++runs_;
+    // The run's first pass is due now; what the run does before its first yield is caught up.
+    schedule_.Begin(MonotonicNs());
     return true;
 }
 
@@ -106,22 +118,27 @@ void QtToolkit::Yield()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     HoldWhilePaused();
     if (ending_) return;
-    const qint64 now = clock_.nsecsElapsed();
-    // Unpaced, at a run's first pass, or more than a pass behind: no waiting, and the
-    // passes are counted afresh from now.
-    if (!paced_ || !nextPassNs_ || now >= *nextPassNs_ + passNs_) {
-        nextPassNs_ = now + passNs_;
+    if (!paced_) {
+        schedule_.Forget();
         return;
     }
-    // Each pass is due 10 ms after the one before, so that late wake-ups do not add up.
-    const qint64 due = *nextPassNs_;
-    WaitUntil(due);
-    nextPassNs_ = due + passNs_;
+    const qint64 now = MonotonicNs();
+    const qint64 turn = picture_ != nullptr ? TurnOnScreen(now) : schedule_.Turn(now, nullptr);
+    if (turn <= now) return;  // its turn, or late and catching up
+    // The passes so far are drawn: the screen gets the latest picture while this one waits.
+    if (picture_ != nullptr) picture_->ShowLatest();
+    WaitUntil(turn);
+}
+
+qint64 QtToolkit::TurnOnScreen(qint64 nowNs)
+{
+    const FrameClock frames = picture_->Frames();
+    return schedule_.Turn(nowNs, &frames);
 }
 
 void QtToolkit::SetPassMilliseconds(int milliseconds)
 {
-    passNs_ = std::clamp(milliseconds, kRealTimePassMs, kSlowestPassMs) * kNsPerMs;
+    schedule_.SetPassNs(std::clamp(milliseconds, kRealTimePassMs, kSlowestPassMs) * kNsPerMs);
 }
 
 void QtToolkit::SetPaused(bool paused)
@@ -135,11 +152,13 @@ void QtToolkit::Step()
     if (paused_) ++stepsAskedFor_;
 }
 
-// While paused, the run waits here between two passes: every event is handled (QUIT,
-// RESET, the menus and the windows work as usual), and nothing else happens until the pause
-// is lifted, a step is asked for or the program ends.
+// While paused, the run waits here between two passes: the screen shows its latest picture,
+// every event is handled (QUIT, RESET, the menus and the windows work as usual), and nothing
+// else happens until the pause is lifted, a step is asked for or the program ends. A pause
+// longer than a few passes starts the pass schedule afresh, without a burst of passes.
 void QtToolkit::HoldWhilePaused()
 {
+    if (paused_ && picture_ != nullptr) picture_->ShowLatest();
     while (paused_ && !ending_) {
         if (stepsAskedFor_ > 0) {
             --stepsAskedFor_;
@@ -154,15 +173,12 @@ void QtToolkit::HoldWhilePaused()
 // started by a handler in here has its own yields and may return long after the deadline.
 void QtToolkit::WaitUntil(qint64 deadlineNs)
 {
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
-    for (qint64 left = deadlineNs - clock_.nsecsElapsed(); left > 0 && !ending_;
-         left = deadlineNs - clock_.nsecsElapsed()) {
+    for (qint64 left = deadlineNs - MonotonicNs(); left > 0 && !ending_; left = deadlineNs - MonotonicNs()) {
         // rounded up to whole milliseconds, so that the timer never fires before the deadline
-        wake.start(static_cast<int>((left + kNsPerMs - 1) / kNsPerMs));
+        wake_.start(static_cast<int>((left + kNsPerMs - 1) / kNsPerMs));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+    wake_.stop();
 }
 
 std::string QtToolkit::DecimalSeparator() const { return QLocale::system().decimalPoint().toStdString(); }

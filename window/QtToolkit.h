@@ -1,15 +1,20 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include <QTimer>
 #include <array>
-#include <optional>
 
 #include "commands/Toolkit.h"
 #include "window/MainControls.h"
+#include "window/PassSchedule.h"
+
+class QtDrawingArea;
 
 // The toolkit on Qt's widgets. Its yield handles every pending event and, while paced,
-// holds each pass of a run to 10 ms of wall-clock time (the pass's dt), handling events as
-// they come while it waits: simulated time runs at real time.
+// gives each pass of a run 10 ms of wall-clock time (the pass's dt), handling events as
+// they come while it waits: simulated time runs at real time. The passes keep to a
+// PassSchedule that has them take turns with the refreshes of the screen; while a pass
+// waits for its turn, the screen gets the latest picture, so that the program wakes once a
+// refresh.
 class QtToolkit final : public Toolkit {
 public:
     explicit QtToolkit(const MainControls& controls);
@@ -22,7 +27,7 @@ public:
     // the default) or more; each pass is still dt = 0.01 s of simulated time. A change takes
     // effect at the next pass.
     void SetPassMilliseconds(int milliseconds);
-    int PassMilliseconds() const { return static_cast<int>(passNs_ / 1'000'000); }
+    int PassMilliseconds() const { return static_cast<int>(schedule_.PassNs() / 1'000'000); }
 
     // Pause holds every run between two passes, handling events as they come, until it is
     // lifted; Step lets a held run make one pass.
@@ -58,16 +63,18 @@ public:
 private:
     QLineEdit* BoxWidget(Box box) const;
     QPushButton* ButtonWidget(Button button) const;
+    // The turn of the next pass of a paced run, with the refreshes of the picture's screen.
+    qint64 TurnOnScreen(qint64 nowNs);
     void WaitUntil(qint64 deadlineNs);
     void HoldWhilePaused();
 
     MainControls controls_;
+    QtDrawingArea* picture_ = nullptr;
     bool paced_ = true;
-    qint64 passNs_ = 10'000'000;
     bool paused_ = false;
     int stepsAskedFor_ = 0;
     bool ending_ = false;
     int runs_ = 0;
-    QElapsedTimer clock_;
-    std::optional<qint64> nextPassNs_;  // when the next pass of a paced run is due
+    PassSchedule schedule_;
+    QTimer wake_;  // wakes the event loop when the wait is over
 };

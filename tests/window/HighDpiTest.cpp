@@ -82,4 +82,34 @@ TEST_F(HighDpi, ArrowheadIsSolid)
     EXPECT_EQ(gaps, 0) << "at a device-pixel ratio of " << Ratio();
 }
 
+// Clear whitens only where the picture before had its strokes: nothing of them is left, at
+// any width, style or ratio, and the area holds what a fresh one holds with the same picture.
+TEST_F(HighDpi, ClearLeavesNothingOfThePictureBefore)
+{
+    const auto lastPicture = [](QtDrawingArea& on) {
+        on.SetFillColour(Rgb{255, 0, 0});
+        on.Circle(365, 0, 30, std::nullopt);
+    };
+    for (int width : {1, 2, 5, 12}) {
+        area.SetLineWidth(width);
+        area.Line(10, 200, 700, -180, kBlue);
+        area.Line(0, 100.5F, 730, 100.5F, kMagenta);
+        area.SetLineStyle(LineStyle::Dotted);
+        area.Line(50.25F, -230, 50.25F, 230, kBlue);
+        area.SetLineStyle(LineStyle::Solid);
+        area.Circle(200.3F + width, -100.7F, 40.2F, Rgb{0, 0, 255});
+        area.Arc(500, 50, 120.5F, 0.3F, 4.0F, kMagenta);
+    }
+    area.SetLineWidth(1);
+    area.Clear();
+    lastPicture(area);
+
+    QtDrawingArea fresh;
+    fresh.resize(kAreaWidth, 2 * kAreaHalfHeight);
+    fresh.SetScale(0, kAreaHalfHeight, kAreaWidth, -kAreaHalfHeight);
+    fresh.Clear();
+    lastPicture(fresh);
+    EXPECT_EQ(area.Image(), fresh.Image()) << "at a device-pixel ratio of " << Ratio();
+}
+
 }  // namespace

@@ -99,9 +99,13 @@ TEST_P(Resize, PictureRedrawsInARun)
     form.SetPaced(false);
     for (int pass = 1; pass <= 5; ++pass) {
         picture->Clear();
-        picture->Line(0, static_cast<float>(pass * 10), kAreaWidth, static_cast<float>(pass * 10), Rgb{0, 0, 0});
-        // the toolkit's yield between two passes shows the picture
+        // a change all over the picture, so also in the part that is shown
+        picture->SetFillColour(Rgb{40 * pass, 0, 0});
+        picture->Circle(kAreaWidth / 2.0F, 0, 1000, std::nullopt);
+        // the toolkit's yield between two passes, and the screen's next refresh, show the picture
         form.Kit().Yield();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return picture->PictureShown() == picture->PicturesDrawn(); }))
+            << "after pass " << pass;
         EXPECT_GE(counter.paints, pass) << "after pass " << pass;
     }
 }
