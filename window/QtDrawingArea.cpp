@@ -100,7 +100,6 @@ SceneLabel* QtDrawingArea::Label(LabelId id) const
 const QImage& QtDrawingArea::Image() const
 {
     Commit();
-    EndPainting();
     return image_;
 }
 
@@ -109,7 +108,6 @@ void QtDrawingArea::PrepareImage()
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (image_.size() == pixels && image_.devicePixelRatio() == ratio) return;
-    EndPainting();
     QImage fresh(pixels, QImage::Format_RGB32);
     fresh.setDevicePixelRatio(ratio);
     fresh.fill(Qt::white);
@@ -119,20 +117,6 @@ void QtDrawingArea::PrepareImage()
     committed_ = false;
     behind_ = rect();
     ImageChanged();
-}
-
-QPainter& QtDrawingArea::Painter() const
-{
-    if (!painter_.isActive()) {
-        painter_.begin(&image_);
-        painter_.setRenderHint(QPainter::Antialiasing);
-    }
-    return painter_;
-}
-
-void QtDrawingArea::EndPainting() const
-{
-    if (painter_.isActive()) painter_.end();
 }
 
 // Line widths are in device-independent pixels whatever the scale: a cosmetic pen, which
@@ -171,13 +155,13 @@ void QtDrawingArea::Commit() const
     const QRegion changed = ChangedRegion(inImage_, picture_);
     inImage_ = picture_;
     if (changed.isEmpty()) return;
-    QPainter& painter = Painter();
-    painter.setTransform(QTransform());
+    // A painter of its own for each picture: one kept open from picture to picture carried
+    // its state over, and long strokes lost their parts outside the region.
+    QPainter painter(&image_);
     painter.setClipRegion(changed);
     painter.fillRect(changed.boundingRect(), Qt::white);
     for (const Stroke& stroke : picture_)
         if (changed.intersects(stroke.touched)) Draw(painter, stroke);
-    painter.setClipping(false);
 }
 
 void QtDrawingArea::Draw(QPainter& painter, const Stroke& stroke) const
@@ -372,7 +356,6 @@ void QtDrawingArea::ShowLabel(LabelId id, bool visible)
 void QtDrawingArea::paintEvent(QPaintEvent* event)
 {
     Commit();
-    EndPainting();
     const QRegion painted = event->region();
     const double ratio = image_.devicePixelRatio();
     QPainter painter(this);

@@ -107,10 +107,6 @@ private:
     // the area) or lies wholly outside the area.
     std::optional<QRectF> CircleBox(float x, float y, float radius) const;
     void PrepareImage();
-    // The painter on the kept image. It stays open from one primitive to the next, and is
-    // closed before the image is replaced or shown.
-    QPainter& Painter() const;
-    void EndPainting() const;
     QPen Pen(const Stroke& stroke) const;
     // Keeps a primitive of the picture, in the current line width and style, with the widget
     // pixels that it may change: those of its outline and the pen around it.
@@ -128,7 +124,6 @@ private:
     std::optional<Scale> scale_;
     QTransform sceneToWidget_;
     mutable QImage image_;
-    mutable QPainter painter_;  // after image_, so that it is closed before the image goes
     std::map<LabelId, SceneLabel*> labels_;
     PictureStrokes picture_;          // the strokes of the latest picture,
     mutable PictureStrokes inImage_;  // of the picture in the image,

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "commands/RunScene.h"
+#include "drawing/DrawScene.h"
 #include "tests/doubles/RecordingArea.h"
 #include "tests/doubles/ScriptedToolkit.h"
 #include "tests/window/WindowTestSupport.h"
@@ -158,6 +159,40 @@ TEST(ShowingARun, PacedRunDrawsEveryPassAndTheScreenEndsOnTheLast)
     EXPECT_EQ(form.SceneRecord().x1, scene.x1);
     EXPECT_EQ(picture->PicturesDrawn() - drawnBefore, doubleArea.Clears());
     EXPECT_TRUE(ScreenCatchesUp(*picture));
+}
+
+// After a whole run, its passes put into the kept image one on top of the other where they
+// differ, a redraw of the scene gives the image that a fresh drawing area gives it; and the
+// screen shows it.
+TEST(ShowingARun, RedrawAfterARunIsThePictureDrawnAfresh)
+{
+    for (bool paced : {false, true}) {
+        Form1 form;
+        form.SetPaced(paced);
+        ShowActive(form);
+        auto* picture = Control<QtDrawingArea>(form, "Picture1");
+        if (paced) {  // a fast run, over in a few tenths of a second
+            Control<QLineEdit>(form, "Text1(0)")->setText(QStringLiteral("20"));
+            Control<QLineEdit>(form, "Text1(1)")->setText(QStringLiteral("-20"));
+            QTest::mouseClick(Control<QPushButton>(form, "Command3"), Qt::LeftButton);
+        }
+        QTest::mouseClick(Control<QPushButton>(form, "Command2"), Qt::LeftButton);
+        const std::string separator = form.Kit().DecimalSeparator();
+        DrawScene(form.SceneRecord(), separator, *picture);
+        ASSERT_TRUE(ScreenCatchesUp(*picture));
+
+        QtDrawingArea fresh;
+        fresh.resize(picture->size());
+        fresh.SetScale(0, kAreaHalfHeight, kAreaWidth, -kAreaHalfHeight);
+        DrawScene(form.SceneRecord(), separator, fresh);
+        const QImage expected = fresh.Image();
+        const QImage kept = picture->Image();
+        ASSERT_EQ(kept.size(), expected.size());
+        int differ = 0;
+        for (int y = 0; y < kept.height(); ++y)
+            for (int x = 0; x < kept.width(); ++x) differ += kept.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differ, 0) << (paced ? "paced" : "unpaced");
+    }
 }
 
 }  // namespace
