@@ -130,8 +130,9 @@ void ClassroomMenu::AddMomentum(QMenu& menu)
     momentum_ = new MomentumWindow(&window_);
 }
 
-void ClassroomMenu::ReportShown(const Scene& scene)
+void ClassroomMenu::RunEnded(const Scene& scene)
 {
+    if (scene.problemMode || ResultsText().isEmpty()) return;
     momentum_->ShowValues(ConservationTexts(Conservation(scene), kit_.DecimalSeparator()));
     UpdateCopyResults();
 }

@@ -24,8 +24,9 @@ public:
     // Adds the menu to the window's menu bar, after the menus there.
     ClassroomMenu(QMainWindow& window, QtToolkit& kit, QtDrawingArea& picture);
 
-    // A study run's results report is shown: the momentum window takes its values.
-    void ReportShown(const Scene& scene);
+    // A run has ended: where it was a study run that ends in its results report, the
+    // momentum window takes the report's values.
+    void RunEnded(const Scene& scene);
     // RESET or a mode command: the momentum window has nothing to show.
     void Reset();
     // The program ends: the momentum window closes with the main window.

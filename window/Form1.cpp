@@ -342,9 +342,7 @@ void Form1::Run()
     if (!kit_->BeginRun()) return;
     RunScene(scene_, *kit_, *picture1_);
     kit_->EndRun();
-    // A study run that ends by its bound test shows its report.
-    if (!kit_->Ending() && !scene_.problemMode && !picture1_->Label({LabelGroup::ResultLine, 0})->isHidden())
-        classroom_->ReportShown(scene_);
+    if (!kit_->Ending()) classroom_->RunEnded(scene_);
 }
 
 void Form1::EndProgram()

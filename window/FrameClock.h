@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QtGlobal>
+#include <algorithm>
 #include <chrono>
+
+inline constexpr qint64 kNsPerMs = 1'000'000;
 
 // The time of the passes of a run and of the frames on the screen: nanoseconds of the
 // monotonic clock.
@@ -9,6 +12,13 @@ inline qint64 MonotonicNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+// Whole milliseconds from now until a moment, rounded up, so that a timer set for them never
+// fires before it; 0 for a moment that has come.
+inline int MillisecondsUntil(qint64 momentNs, qint64 nowNs)
+{
+    return static_cast<int>((std::max<qint64>(0, momentNs - nowNs) + kNsPerMs - 1) / kNsPerMs);
 }
 
 // The frames of a screen: one each refresh period, at whole multiples of the period on the

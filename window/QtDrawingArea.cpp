@@ -28,7 +28,6 @@ constexpr double kClipMargin = 64.0;
 // one of even width on the edge between two rows of pixels, so that both are crisp.
 double PenOffset(int width) { return width % 2 == 1 ? 0.5 : 0.0; }
 constexpr int kWidestLine = 100;
-constexpr qint64 kNsPerMs = 1'000'000;
 
 // A width in device-independent pixels as whole device pixels (a ratio a hair above a whole
 // number, as 2.0000001 from a scale factor, does not round up).
@@ -208,7 +207,7 @@ void QtDrawingArea::ImageChanged()
     qint64 refresh = frames.Refresh(now);
     if (refresh == lastFrame_) ++refresh;
     const qint64 due = frames.RefreshBegins(refresh) + frames.PeriodNs() / 2;
-    frameTimer_.start(static_cast<int>(std::max<qint64>(0, due - now + kNsPerMs - 1) / kNsPerMs));
+    frameTimer_.start(MillisecondsUntil(due, now));
 }
 
 void QtDrawingArea::ShowLatest()
@@ -218,7 +217,7 @@ void QtDrawingArea::ShowLatest()
     const qint64 refresh = frames.Refresh(now);
     if (refresh == lastFrame_) {
         const qint64 next = frames.RefreshBegins(refresh + 1);
-        frameTimer_.start(static_cast<int>((next - now + kNsPerMs - 1) / kNsPerMs));
+        frameTimer_.start(MillisecondsUntil(next, now));
         return;
     }
     frameTimer_.stop();

@@ -24,7 +24,8 @@ class SceneLabel;
 // The drawing area Picture1. Everything is drawn into a kept image in the area's user scale
 // and the widget shows that image, also whenever it is uncovered. The labels inside the
 // area are child widgets above the image, placed in the same scale. Line widths are in
-// pixels. Pointer presses and releases are reported in the scale.
+// device-independent pixels. Pointer presses and releases, and the pointer's moves, are
+// reported in the scale.
 //
 // The area keeps the strokes of each picture (PictureStrokes). A picture goes into the image
 // where it differs from the picture before, at the latest when the next one begins: made

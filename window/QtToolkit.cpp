@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr qint64 kNsPerMs = 1'000'000;
 // One pass of a run is dt = 0.01 s of simulated time; a paced run gives it as much time on
 // the wall clock, or more in slow motion, up to a second.
 constexpr int kRealTimePassMs = 10;
@@ -173,9 +172,8 @@ void QtToolkit::HoldWhilePaused()
 // started by a handler in here has its own yields and may return long after the deadline.
 void QtToolkit::WaitUntil(qint64 deadlineNs)
 {
-    for (qint64 left = deadlineNs - MonotonicNs(); left > 0 && !ending_; left = deadlineNs - MonotonicNs()) {
-        // rounded up to whole milliseconds, so that the timer never fires before the deadline
-        wake_.start(static_cast<int>((left + kNsPerMs - 1) / kNsPerMs));
+    for (qint64 now = MonotonicNs(); now < deadlineNs && !ending_; now = MonotonicNs()) {
+        wake_.start(MillisecondsUntil(deadlineNs, now));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     wake_.stop();

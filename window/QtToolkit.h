@@ -4,6 +4,7 @@
 #include <array>
 
 #include "commands/Toolkit.h"
+#include "window/FrameClock.h"
 #include "window/MainControls.h"
 #include "window/PassSchedule.h"
 
@@ -21,13 +22,12 @@ public:
 
     // Paced (the default) or unpaced; tests and benchmarks run unpaced.
     void SetPaced(bool paced) { paced_ = paced; }
-    bool Paced() const { return paced_; }
 
     // Slow motion: the wall-clock time between two passes of a paced run, 10 ms (real time,
     // the default) or more; each pass is still dt = 0.01 s of simulated time. A change takes
     // effect at the next pass.
     void SetPassMilliseconds(int milliseconds);
-    int PassMilliseconds() const { return static_cast<int>(schedule_.PassNs() / 1'000'000); }
+    int PassMilliseconds() const { return static_cast<int>(schedule_.PassNs() / kNsPerMs); }
 
     // Pause holds every run between two passes, handling events as they come, until it is
     // lifted; Step lets a held run make one pass.
