@@ -1,0 +1,90 @@
+#include "web/PageToolkit.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <utility>
+
+// The page's side of each operation (page.js keeps the elements).
+EM_JS(void, page_set_box_text, (int box, const char* text), { Module.page.setBoxText(box, UTF8ToString(text)); });
+EM_JS(void, page_enable_box, (int box, int enabled), { Module.page.enableBox(box, !!enabled); });
+EM_JS(void, page_enable_button, (int button, int enabled), { Module.page.enableButton(button, !!enabled); });
+EM_JS(void, page_focus_button, (int button), { Module.page.focusButton(button); });
+EM_JS(void, page_set_caption, (const char* caption), { Module.page.setCaption(UTF8ToString(caption)); });
+// Waits until the run's next pass is due (1), the page ends (1) or the user's events wait
+// (0), showing the picture meanwhile.
+EM_ASYNC_JS(int, page_wait_for_pass, (), { return await Module.page.waitForPass(); });
+
+namespace {
+
+constexpr std::int16_t kScrollMaximum = 1000;
+
+int ButtonIndex(Button button) { return static_cast<int>(button); }
+
+}  // namespace
+
+PageToolkit::PageToolkit() : boxes_{"2", "-2", "2", "2"} {}
+
+std::string PageToolkit::BoxText(Box box) const { return boxes_[BoxIndex(box)]; }
+
+void PageToolkit::SetBoxText(Box box, const std::string& text)
+{
+    boxes_[BoxIndex(box)] = text;
+    page_set_box_text(static_cast<int>(BoxIndex(box)), text.c_str());
+}
+
+void PageToolkit::EnableBox(Box box, bool enabled) { page_enable_box(static_cast<int>(BoxIndex(box)), enabled); }
+
+void PageToolkit::EnableButton(Button button, bool enabled)
+{
+    if (button == Button::Run) runEnabled_ = enabled;
+    // RUN stays disabled while the deepest nesting of runs is in progress
+    if (button == Button::Run && runs_ >= kDeepestRuns) enabled = false;
+    page_enable_button(ButtonIndex(button), enabled);
+}
+
+void PageToolkit::FocusButton(Button button) { page_focus_button(ButtonIndex(button)); }
+
+std::int16_t PageToolkit::ScrollMax() const { return kScrollMaximum; }
+
+std::int16_t PageToolkit::ScrollValue() const { return scrollValue_; }
+
+void PageToolkit::SetCaption(const std::string& caption) { page_set_caption(caption.c_str()); }
+
+// The events that come while a run waits for its next pass are handled in its yield, each to
+// its end (a RUN among them runs a whole run); then the run waits on until its pass is due.
+void PageToolkit::Yield()
+{
+    for (;;) {
+        const bool due = page_wait_for_pass() != 0;
+        if (handleEvents_) handleEvents_();
+        if (due || ending_) return;
+    }
+}
+
+bool PageToolkit::Ending() const { return ending_; }
+
+std::string PageToolkit::DecimalSeparator() const { return separator_; }
+
+void PageToolkit::TakeBoxText(Box box, std::string text) { boxes_[BoxIndex(box)] = std::move(text); }
+
+void PageToolkit::TakeScrollValue(int value)
+{
+    scrollValue_ = static_cast<std::int16_t>(std::clamp(value, 0, static_cast<int>(kScrollMaximum)));
+}
+
+void PageToolkit::SetDecimalSeparator(std::string separator) { separator_ = std::move(separator); }
+
+bool PageToolkit::BeginRun()
+{
+    if (runs_ >= kDeepestRuns) return false;
+    ++runs_;
+    if (runs_ >= kDeepestRuns) page_enable_button(ButtonIndex(Button::Run), false);
+    return true;
+}
+
+void PageToolkit::EndRun()
+{
+    --runs_;
+    page_enable_button(ButtonIndex(Button::Run), runEnabled_ && runs_ < kDeepestRuns);
+}
