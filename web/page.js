@@ -341,6 +341,9 @@
   // ---- the picture ---------------------------------------------------------------------------------
 
   var paintedVersion = -1;
+  // What the figures read (bench/page-figures.js): pictures painted and refreshes seen.
+  var stats = { paints: 0, refreshes: 0 };
+  Module.pageStats = stats;
 
   function colour(packed) {
     var c = Math.max(0, Math.min(0xffffff, packed | 0));
@@ -358,6 +361,7 @@
     var count = HEAPU32[(header >> 2) + 1];
     var strokes = HEAPU32[(header >> 2) + 2] >> 2;
     drawStrokes($('canvas').getContext('2d'), canvasPixels.width, canvasPixels.height, count, strokes);
+    if (stats.paints++ === 0 && count > 0 && window.performance && performance.mark) performance.mark('first-picture');
   }
 
   var FAR = 1e6;
@@ -413,6 +417,7 @@
       if (d > 4 && d < 100) frameInterval = frameInterval * 0.9 + d * 0.1;
     }
     frameTime = time;
+    stats.refreshes++;
     if (waiting && passDue(time)) finishWait(true);
     paintPicture();
     if (!endedState) requestAnimationFrame(frame);
