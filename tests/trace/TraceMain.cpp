@@ -12,10 +12,11 @@
 #include "commands/Commands.h"
 #include "commands/ProblemModeCommand.h"
 #include "commands/ResetScene.h"
-#include "commands/RunScene.h"
+#include "commands/RunDriver.h"
 #include "drawing/DrawingArea.h"
 #include "scene/Scene.h"
 #include "tests/doubles/RecordingArea.h"
+#include "tests/doubles/ScriptedFrontEnd.h"
 #include "tests/doubles/ScriptedToolkit.h"
 #include "tests/doubles/ScriptedUniform.h"
 #include "tests/trace/TraceRecorder.h"
@@ -44,28 +45,29 @@ void Play(const Scenario& scenario, bool fullCalls, std::ostream& out)
     const std::vector<Act> acts = InOrder(scenario.acts);
     kit.boxText = scenario.boxes;
     kit.scrollValue = scenario.scroll;
-    kit.yieldLimit = 1 << 30;
+    ScriptedFrontEnd front(scene, kit, area);
+    front.yieldLimit = 1 << 30;  // the session's own limit ends it
     scene.xMax = kAreaWidth;
     scene.yMax = kAreaHalfHeight;
     ResetScene(scene, kit, area);
     trace.Begin(scenario.name);
 
-    int depth = 0;
-    const auto run = [&] {
-        if (!kit.buttonEnabled[Button::Run] || depth >= 100) return;
-        ++depth;
-        trace.Note("run " + std::to_string(depth));
-        RunScene(scene, kit, area);
+    front.onRunEnded = [&](RunEnd) {
         trace.Changes();
-        trace.Note("return " + std::to_string(depth));
-        --depth;
+        trace.Note("return " + std::to_string(front.driver.RunsInProgress() + 1));
+    };
+    const auto run = [&] {
+        const int depth = front.driver.RunsInProgress();
+        if (!kit.buttonEnabled[Button::Run] || depth >= 100) return;
+        trace.Note("run " + std::to_string(depth + 1));
+        front.Run();
     };
     const auto act = [&](const Act& a) {
         trace.NoteAct(a);
         switch (a.kind) {
         case ActKind::Reset: ResetCommand(scene, kit, area); break;
         case ActKind::Run: run(); return;
-        case ActKind::Quit: kit.ending = true; break;
+        case ActKind::Quit: front.Quit(); break;
         case ActKind::Study: StudyModeCommand(scene, kit, area); break;
         case ActKind::Problem:
             random.Script({a.x, a.y});
@@ -85,12 +87,12 @@ void Play(const Scenario& scenario, bool fullCalls, std::ostream& out)
         }
         trace.Changes();
     };
-    kit.onYield = [&](int n) {
+    front.onYield = [&](int n) {
         trace.Changes();
-        trace.Note("yield " + std::to_string(n) + " depth " + std::to_string(depth));
+        trace.Note("yield " + std::to_string(n) + " depth " + std::to_string(front.driver.RunsInProgress()));
         if (n >= scenario.yieldLimit) {
             trace.Note("limit");
-            kit.ending = true;
+            front.Quit();
             return;
         }
         for (const Act& a : acts) {
