@@ -10,7 +10,6 @@
 #include "commands/Commands.h"
 #include "commands/ProblemModeCommand.h"
 #include "commands/ResetScene.h"
-#include "commands/RunScene.h"
 #include "drawing/DrawScene.h"
 #include "scene/Conservation.h"
 #include "scene/NumberText.h"
@@ -21,6 +20,7 @@ EM_JS(int, page_next_event, (float* values, char** text), { return Module.page.n
 // A run ended: the momentum and energy texts (nine, one a line), empty after a problem run.
 EM_JS(void, page_run_ended, (const char* momentum), { Module.page.runEnded(UTF8ToString(momentum)); });
 EM_JS(void, page_scene_reset, (), { Module.page.sceneReset(); });
+
 EM_JS(void, page_ended, (), { Module.page.ended(); });
 
 namespace {
@@ -51,7 +51,7 @@ std::optional<Box> BoxAt(float index)
 Page::Page(const std::string& decimalSeparator)
 {
     kit_.SetDecimalSeparator(decimalSeparator);
-    kit_.OnYield([this] { HandleEvents(); });
+    driver_.SetRunEnded([this](RunEnd end) { RunEnded(end); });
 }
 
 void Page::Load(bool problemMode, const std::string& r1, const std::string& r2, const std::string& x1,
@@ -94,7 +94,7 @@ void Page::HandleEvents()
             std::free(text);
         }
         if (type == kNone) return;
-        if (kit_.Ending()) continue;
+        if (driver_.Ending()) continue;
         Handle(type, values, owned);
     }
 }
@@ -145,13 +145,16 @@ void Page::Handle(int type, const float* values, const std::string& text)
     }
 }
 
+std::optional<std::int64_t> Page::Advance(std::int64_t nowNs, double refreshHertz)
+{
+    const FrameClock frames = FrameClock::ForRefreshRate(refreshHertz);
+    return driver_.Advance(nowNs, &frames);
+}
+
 void Page::Run()
 {
-    // RUN is disabled at the deepest nesting; this also holds a click that comes some other way.
-    if (!kit_.BeginRun()) return;
-    RunScene(scene_, kit_, area_);
-    kit_.EndRun();
-    if (!kit_.Ending()) ShowConservation();
+    // the page's next animation frame makes the new run's first pass
+    driver_.Run();
 }
 
 void Page::Reset()
@@ -162,16 +165,16 @@ void Page::Reset()
 
 void Page::Quit()
 {
-    kit_.BeginEnding();
+    driver_.Quit();
     page_ended();
 }
 
 // After a study run that ended in its report: the momentum and energy before and after.
-void Page::ShowConservation()
+void Page::RunEnded(RunEnd end)
 {
-    const bool results = !scene_.problemMode && area_.LabelVisible({LabelGroup::ResultLine, 0});
+    if (end == RunEnd::Quit) return;
     std::string lines;
-    if (results) {
+    if (end == RunEnd::Report) {
         for (const auto& row : ConservationTexts(Conservation(scene_), kit_.DecimalSeparator())) {
             for (const auto& cell : row) lines += cell + "\n";
         }

@@ -1,16 +1,21 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "commands/RunDriver.h"
 #include "problem/ProblemSetup.h"
 #include "scene/Scene.h"
 #include "web/CanvasArea.h"
 #include "web/PageToolkit.h"
 
-// The main window on the page: the scene, the toolkit on the page's elements and the
-// drawing area on its canvas, and the one handler of each event. The page's script puts
-// the user's events in a queue; they are handled in their order, at once outside a run and
-// in a run's yield during one, as the desktop's events are.
+// The main window on the page: the scene, the toolkit on the page's elements, the drawing
+// area on its canvas, the run driver, and the one handler of each event. The page's script
+// hands over the user's events in their order, and the animation frames: the runs in
+// progress yield by returning to the browser between two frames, and the events that come
+// meanwhile act on the scene between two passes, as on the desktop.
 class Page {
 public:
     explicit Page(const std::string& decimalSeparator);
@@ -28,6 +33,15 @@ public:
     // Handles every event in the queue, in order.
     void HandleEvents();
 
+    // An animation frame at nowNs: the passes that are due. Returns when the next is due, or
+    // none while nothing is to happen until the user acts.
+    std::optional<std::int64_t> Advance(std::int64_t nowNs, double refreshHertz);
+
+    // The View menu's slow motion, pause and single step.
+    void SetPassMilliseconds(int milliseconds) { driver_.SetPassMilliseconds(milliseconds); }
+    void SetPaused(bool paused) { driver_.SetPaused(paused); }
+    void Step() { driver_.Step(); }
+
     const Scene& SceneRecord() const { return scene_; }
     const CanvasArea& Area() const { return area_; }
 
@@ -36,10 +50,11 @@ private:
     void Run();
     void Quit();
     void Reset();
-    void ShowConservation();
+    void RunEnded(RunEnd end);
 
     Scene scene_;
     PageToolkit kit_;
     CanvasArea area_;
     ClockUniformSource random_;
+    RunDriver driver_{scene_, kit_, area_};
 };

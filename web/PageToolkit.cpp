@@ -11,9 +11,6 @@ EM_JS(void, page_enable_box, (int box, int enabled), { Module.page.enableBox(box
 EM_JS(void, page_enable_button, (int button, int enabled), { Module.page.enableButton(button, !!enabled); });
 EM_JS(void, page_focus_button, (int button), { Module.page.focusButton(button); });
 EM_JS(void, page_set_caption, (const char* caption), { Module.page.setCaption(UTF8ToString(caption)); });
-// Waits until the run's next pass is due (1), the page ends (1) or the user's events wait
-// (0), showing the picture meanwhile.
-EM_ASYNC_JS(int, page_wait_for_pass, (), { return await Module.page.waitForPass(); });
 
 namespace {
 
@@ -35,13 +32,7 @@ void PageToolkit::SetBoxText(Box box, const std::string& text)
 
 void PageToolkit::EnableBox(Box box, bool enabled) { page_enable_box(static_cast<int>(BoxIndex(box)), enabled); }
 
-void PageToolkit::EnableButton(Button button, bool enabled)
-{
-    if (button == Button::Run) runEnabled_ = enabled;
-    // RUN stays disabled while the deepest nesting of runs is in progress
-    if (button == Button::Run && runs_ >= kDeepestRuns) enabled = false;
-    page_enable_button(ButtonIndex(button), enabled);
-}
+void PageToolkit::EnableButton(Button button, bool enabled) { page_enable_button(ButtonIndex(button), enabled); }
 
 void PageToolkit::FocusButton(Button button) { page_focus_button(ButtonIndex(button)); }
 
@@ -50,19 +41,6 @@ std::int16_t PageToolkit::ScrollMax() const { return kScrollMaximum; }
 std::int16_t PageToolkit::ScrollValue() const { return scrollValue_; }
 
 void PageToolkit::SetCaption(const std::string& caption) { page_set_caption(caption.c_str()); }
-
-// The events that come while a run waits for its next pass are handled in its yield, each to
-// its end (a RUN among them runs a whole run); then the run waits on until its pass is due.
-void PageToolkit::Yield()
-{
-    for (;;) {
-        const bool due = page_wait_for_pass() != 0;
-        if (handleEvents_) handleEvents_();
-        if (due || ending_) return;
-    }
-}
-
-bool PageToolkit::Ending() const { return ending_; }
 
 std::string PageToolkit::DecimalSeparator() const { return separator_; }
 
@@ -74,17 +52,3 @@ void PageToolkit::TakeScrollValue(int value)
 }
 
 void PageToolkit::SetDecimalSeparator(std::string separator) { separator_ = std::move(separator); }
-
-bool PageToolkit::BeginRun()
-{
-    if (runs_ >= kDeepestRuns) return false;
-    ++runs_;
-    if (runs_ >= kDeepestRuns) page_enable_button(ButtonIndex(Button::Run), false);
-    return true;
-}
-
-void PageToolkit::EndRun()
-{
-    --runs_;
-    page_enable_button(ButtonIndex(Button::Run), runEnabled_ && runs_ < kDeepestRuns);
-}

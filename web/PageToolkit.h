@@ -2,9 +2,7 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <utility>
 
 #include "commands/Toolkit.h"
 
@@ -14,9 +12,6 @@
 // user had done up to its event.
 class PageToolkit final : public Toolkit {
 public:
-    // Runs in progress at most: RUN stays disabled at this depth.
-    static constexpr int kDeepestRuns = 100;
-
     PageToolkit();
 
     std::string BoxText(Box box) const override;
@@ -27,8 +22,6 @@ public:
     std::int16_t ScrollMax() const override;
     std::int16_t ScrollValue() const override;
     void SetCaption(const std::string& caption) override;
-    void Yield() override;
-    bool Ending() const override;
     std::string DecimalSeparator() const override;
 
     // What the page's events bring.
@@ -36,22 +29,8 @@ public:
     void TakeScrollValue(int value);
     void SetDecimalSeparator(std::string separator);
 
-    // Runs: BeginRun is false at the deepest nesting.
-    bool BeginRun();
-    void EndRun();
-    int RunsInProgress() const { return runs_; }
-    void BeginEnding() { ending_ = true; }
-
-    // What a run's yield does once its next pass is due: the page hands it the events that
-    // came meanwhile.
-    void OnYield(std::function<void()> handleEvents) { handleEvents_ = std::move(handleEvents); }
-
 private:
     std::array<std::string, 4> boxes_;
     std::int16_t scrollValue_ = 850;
     std::string separator_ = ".";
-    bool runEnabled_ = true;
-    int runs_ = 0;
-    bool ending_ = false;
-    std::function<void()> handleEvents_;
 };

@@ -2,6 +2,7 @@
 // below (page.js).
 #include <emscripten.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,31 @@ EMSCRIPTEN_KEEPALIVE void PageLoad(int problemMode, const char* r1, const char* 
 EMSCRIPTEN_KEEPALIVE void PageHandleEvents()
 {
     if (ThePage()) ThePage()->HandleEvents();
+}
+
+// An animation frame at nowMs (a monotonic clock in milliseconds) with the screen's refresh
+// rate: makes the passes that are due. Returns when the next is due (ms), or -1 while nothing
+// is to happen until the user acts.
+EMSCRIPTEN_KEEPALIVE double PageAdvance(double nowMs, double refreshHertz)
+{
+    if (!ThePage() || !(nowMs >= 0 && nowMs < 1e12)) return -1;
+    const auto next = ThePage()->Advance(static_cast<std::int64_t>(nowMs * 1e6), refreshHertz);
+    return next ? static_cast<double>(*next) / 1e6 : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE void PageSetPassMilliseconds(int milliseconds)
+{
+    if (ThePage()) ThePage()->SetPassMilliseconds(milliseconds);
+}
+
+EMSCRIPTEN_KEEPALIVE void PageSetPaused(int paused)
+{
+    if (ThePage()) ThePage()->SetPaused(paused != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void PageStep()
+{
+    if (ThePage()) ThePage()->Step();
 }
 
 // Where the page finds the picture to paint.

@@ -79,7 +79,7 @@
 
   var $ = function (id) { return document.getElementById(id); };
   var zoom = 1;
-  var ready = false, asleep = false, handling = false, endedState = false;
+  var ready = false, handling = false, endedState = false;
   var queue = [];
   var labels = [];
   var labelState = [];
@@ -196,67 +196,29 @@
 
   // ---- the program's queue -------------------------------------------------------------------------
 
-  // An event for the program: handled at once, or, while a run waits for its next pass, in
-  // that run's yield.
+  // An event for the program, handled at once: between two passes of a run in progress, as
+  // the desktop handles events in a run's yield.
   function post(type, values, text) {
     if (endedState || !ready) return;
     queue.push({ type: type, values: values || [], text: text === undefined ? null : text });
-    if (asleep) wakeForEvents();
-    else handleNow();
-  }
-
-  function handleNow() {
-    if (handling || asleep) return;
+    if (handling) return;
     handling = true;
     try { Module._PageHandleEvents(); } finally { handling = false; }
   }
 
-  // ---- the pass schedule of a run ------------------------------------------------------------------
+  // ---- the runs' time ------------------------------------------------------------------------------
 
-  var passMs = 10, paused = false, stepWanted = false;
-  var nextPassAt = 0, frameTime = 0, frameInterval = 1000 / 60;
-  var waiting = null;  // the resolve of a run's wait
+  var frameTime = 0, frameInterval = 1000 / 60, clockOffset = null;
 
-  function finishWait(due) {
-    if (!waiting) return;
-    var resolve = waiting;
-    waiting = null;
-    asleep = false;
-    resolve(due ? 1 : 0);
-  }
-
-  function wakeForEvents() { finishWait(false); }
-
-  // Whether the next pass has its turn in the frame at frameTime: the refresh nearest to when
-  // it is due. A run more than five passes behind goes on from now, without a burst.
-  function passDue(now) {
-    if (endedState) return true;
-    if (paused) {
-      if (!stepWanted) return false;
-      stepWanted = false;
-      nextPassAt = now;
-      return true;
-    }
-    if (now - nextPassAt > 5 * passMs) nextPassAt = now;
-    if (nextPassAt <= now + frameInterval / 2) {
-      nextPassAt += passMs;
-      return true;
-    }
-    return false;
+  // The passes that are due at this animation frame. The program's refreshes are whole
+  // multiples of the refresh period on its clock; the page's clock puts the frames a quarter
+  // period after them, so that each pass has its turn at the frame it belongs to.
+  function advanceRuns(time) {
+    if (clockOffset === null) clockOffset = time - frameInterval / 4;
+    Module._PageAdvance(time - clockOffset + 1000, 1000 / frameInterval);
   }
 
   var page = {
-    waitForPass: function () {
-      return new Promise(function (resolve) {
-        if (endedState) { resolve(1); return; }
-        if (queue.length > 0) { resolve(0); return; }
-        if (passDue(frameTime)) { resolve(1); return; }
-        // the passes of this frame are made: their picture goes on the screen now
-        paintPicture();
-        waiting = resolve;
-        asleep = true;
-      });
-    },
     nextEvent: function (values, textOut) {
       var e = queue.shift();
       if (!e) return 0;
@@ -312,7 +274,6 @@
     ended: function () {
       endedState = true;
       queue.length = 0;
-      finishWait(true);
       closeMenus();
       ['info', 'momentum'].forEach(function (id) { $(id).hidden = true; });
       $('menubar').hidden = true;
@@ -418,7 +379,7 @@
     }
     frameTime = time;
     stats.refreshes++;
-    if (waiting && passDue(time)) finishWait(true);
+    advanceRuns(time);
     paintPicture();
     if (!endedState) requestAnimationFrame(frame);
   }
@@ -695,10 +656,10 @@
       document.querySelectorAll('[data-command="speed"]').forEach(function (other) {
         other.setAttribute('aria-checked', String(other === item));
       });
-      passMs = Number(item.getAttribute('data-ms'));
+      Module._PageSetPassMilliseconds(Number(item.getAttribute('data-ms')));
     },
     pause: function () { setPaused(!paused); },
-    step: function () { if (paused) { stepWanted = true; if (waiting && passDue(frameTime)) finishWait(true); } },
+    step: function () { if (paused) Module._PageStep(); },
     copyPicture: copyPicture,
     copyResults: copyResults,
     savePicture: savePicture,
@@ -706,13 +667,13 @@
     copyLink: copyLink
   };
 
+  var paused = false;
   function setPaused(on) {
     paused = on;
-    if (!on) nextPassAt = frameTime;
+    Module._PageSetPaused(on ? 1 : 0);
     var item = document.querySelector('[data-command="pause"]');
     item.setAttribute('aria-checked', String(on));
     document.querySelector('[data-command="step"]').setAttribute('aria-disabled', String(!on));
-    if (!on && waiting && passDue(frameTime)) finishWait(true);
   }
 
   // ---- keys of the whole page ----------------------------------------------------------------------
