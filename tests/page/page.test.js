@@ -227,6 +227,41 @@ test('the keyboard: the Tab order of the controls, F5 and F6 in a run, Escape cl
   await page.close();
 });
 
+// The colour of the canvas at a scene point.
+async function colourAt(page, x, y) {
+  return page.evaluate(async (x, y) => {
+    // the picture reaches the canvas at the next animation frame
+    await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+    const canvas = document.getElementById('canvas');
+    const perUnit = canvas.width / 730;
+    const d = canvas.getContext('2d').getImageData(Math.floor(x * perUnit), Math.floor((235 - y) * perUnit), 1, 1).data;
+    return [d[0], d[1], d[2]];
+  }, x, y);
+}
+
+test('a digit of the keypad in V1 takes the new speed at once, a digit of the main row does not', async () => {
+  const page = await openPage(browser, fileUrl());
+  // ball 1's arrow runs from x 40 to 120 on its track at y 15; at 140 there is only the track
+  const track = [180, 255, 180];
+  assert.deepEqual(await colourAt(page, 140, 15), track);
+  await page.focus('#box0');
+  await page.keyboard.press('Backspace');
+  await page.keyboard.press('Digit3');
+  assert.equal(await page.$eval('#box0', (e) => e.value), '3');
+  assert.deepEqual(await colourAt(page, 140, 15), track);
+  await page.keyboard.press('Backspace');
+  // the keypad's 3 typing its digit (the test's keyboard has it so with Shift held, as a
+  // real one with Num Lock on)
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Numpad3');
+  await page.keyboard.up('Shift');
+  assert.equal(await page.$eval('#box0', (e) => e.value), '3');
+  // 3 cm/s: an arrow of 120 scene units, from 40 to 160, in the keypad's colour for ball 1
+  assert.deepEqual(await colourAt(page, 140, 15), [0, 0, 255]);
+  assert.deepEqual(await colourAt(page, 170, 15), track);
+  await page.close();
+});
+
 test('the information on study mode says how to reach the radii by touch', async () => {
   const page = await openPage(browser, fileUrl());
   await page.keyboard.press('F10');
