@@ -40,13 +40,17 @@ function treeCpuSeconds(rootPid) {
   const gzipped = zlib.gzipSync(html, { level: 9 }).length;
   const server = await serve();
   const firstPicture = { file: [], served: [] };
+  const programReady = { file: [], served: [] };
   const fps = [], paintsPerRefresh = [], refreshRate = [], cpu = [];
   for (let r = 0; r < repetitions; r++) {
     const browser = await launch();
     for (const [kind, url] of [['file', fileUrl()], ['served', server.url]]) {
       const page = await openPage(browser, url);
       await page.waitForFunction(() => performance.getEntriesByName('first-picture').length > 0);
-      firstPicture[kind].push(await page.evaluate(() => performance.getEntriesByName('first-picture')[0].startTime));
+      const marks = await page.evaluate(() => ['program-ready', 'first-picture'].map(
+        (name) => performance.getEntriesByName(name)[0].startTime));
+      programReady[kind].push(marks[0]);
+      firstPicture[kind].push(marks[1]);
       await page.close();
     }
     // a paced study run from the start values: 4 s of it, from 0.5 s after RUN
@@ -69,7 +73,9 @@ function treeCpuSeconds(rootPid) {
   const ms = (x) => x.toFixed(0) + ' ms';
   console.log(`The page: ${path.relative(process.cwd(), PAGE)}, medians of ${repetitions}`);
   console.log(`  size of the one file:                 ${(html.length / 1024).toFixed(1)} kB, gzip -9 ${(gzipped / 1024).toFixed(1)} kB`);
+  console.log(`  navigation to the program's start:    file:// ${ms(median(programReady.file))}, served ${ms(median(programReady.served))}`);
   console.log(`  navigation to the first picture:      file:// ${ms(median(firstPicture.file))}, served ${ms(median(firstPicture.served))}`);
+  console.log(`  load average of the machine meanwhile: ${require('os').loadavg()[0].toFixed(1)} on ${require('os').cpus().length} cores`);
   console.log(`  refreshes per second (headless):      ${median(refreshRate).toFixed(1)}`);
   console.log(`  pictures painted per second in a run: ${median(fps).toFixed(1)} (${(100 * median(paintsPerRefresh)).toFixed(1)} % of the refreshes)`);
   console.log(`  processor time of the browser's processes per second of animation: ${(100 * median(cpu)).toFixed(1)} %`);

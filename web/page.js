@@ -6,6 +6,7 @@
 // the page only as textContent, values and attributes.
 (function () {
   'use strict';
+  if (window.performance && performance.mark) performance.mark('page-script');
 
   // Every text of the page, in one table.
   var TEXTS = {
@@ -903,6 +904,7 @@
 
   // Only the set-up's own names are read; their values go where a user's typing would go.
   function start() {
+    if (window.performance && performance.mark) performance.mark('program-ready');
     var query = new URLSearchParams(location.search);
     var get = function (name) {
       var v = query.get(name);
