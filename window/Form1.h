@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "commands/RunScene.h"
 #include "problem/ProblemSetup.h"
 #include "scene/Scene.h"
 
@@ -45,6 +46,10 @@ public:
     // The runs in progress, each started inside the one before by RESET and RUN.
     RunDriver& Runs();
     int RunsInProgress() const;
+
+signals:
+    // A run has ended, and how (not at QUIT); the run below it, if any, goes on.
+    void RunEnded(RunEnd end);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
