@@ -150,24 +150,26 @@ int main(int argc, char* argv[])
         QTimer::singleShot(1000, Qt::PreciseTimer, &form,
                            [&] { passesAtOneSecond = PassesSoFar(form.SceneRecord(), v1); });
         repaints.Start();
-        Click(form, "Command2");  // returns after the report
-        repaints.Stop();
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-        const double processor = ProcessorSeconds() - processorBegan;
-        // every pass that moved the balls, also the last, which ends the run undrawn
-        const long passes = PassesSoFar(form.SceneRecord(), v1);
-        const char* name = paced ? "paced" : "unpaced";
-        std::printf("%s_passes %ld\n%s_seconds %.3f\n%s_passes_per_s %.1f\n", name, passes, name, wall, name,
-                    static_cast<double>(passes) / wall);
-        std::printf("%s_processor_pct %.2f\n", name, 100.0 * processor / wall);
-        if (paced) {
-            // simulated time (dt = 0.01 s a pass) over wall-clock time
-            std::printf("paced_sim_over_wall_first_second %.3f\n", passesAtOneSecond * 0.01);
-            std::printf("paced_sim_over_wall_whole_run %.3f\n", passes * 0.01 / wall);
-            std::printf("paced_repaints_per_s %.1f\n", repaints.Count() / wall);
-            std::printf("paced_repaints_without_a_new_pass %d\n", repaints.Repeated());
-        }
-        Click(form, "Command1");
+        QObject::connect(&form, &Form1::RunEnded, &form, [&, processorBegan] {
+            repaints.Stop();
+            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+            const double processor = ProcessorSeconds() - processorBegan;
+            // every pass that moved the balls, also the last, which ends the run undrawn
+            const long passes = PassesSoFar(form.SceneRecord(), v1);
+            const char* name = paced ? "paced" : "unpaced";
+            std::printf("%s_passes %ld\n%s_seconds %.3f\n%s_passes_per_s %.1f\n", name, passes, name, wall, name,
+                        static_cast<double>(passes) / wall);
+            std::printf("%s_processor_pct %.2f\n", name, 100.0 * processor / wall);
+            if (paced) {
+                // simulated time (dt = 0.01 s a pass) over wall-clock time
+                std::printf("paced_sim_over_wall_first_second %.3f\n", passesAtOneSecond * 0.01);
+                std::printf("paced_sim_over_wall_whole_run %.3f\n", passes * 0.01 / wall);
+                std::printf("paced_repaints_per_s %.1f\n", repaints.Count() / wall);
+                std::printf("paced_repaints_without_a_new_pass %d\n", repaints.Repeated());
+            }
+            Click(form, "Command1");
+        });
+        Click(form, "Command2");  // the run goes on from the event loop, to its report
     });
     return QApplication::exec();
 }

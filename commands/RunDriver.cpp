@@ -11,7 +11,7 @@ bool RunDriver::Run()
 {
     if (ending_ || RunsInProgress() >= kDeepestRuns) return false;
     if (!runs_.empty()) runs_.back().yielded = true;  // RUN came in its yield
-    // Steps asked for belong to the run they were asked in.
+    // Steps asked for belong to the run they were asked in: a new run starts held.
     stepsAskedFor_ = 0;
     runs_.push_back(InProgress{SetUpRun(scene_, kit_, area_), false});
     runBegins_ = true;
@@ -44,7 +44,6 @@ PassOutcome RunDriver::Pass()
     runs_.back().yielded = false;
     if (outcome == PassOutcome::GoingOn) return outcome;
     runs_.pop_back();
-    if (runs_.empty()) stepsAskedFor_ = 0;
     const RunEnd end = EndRun(outcome, scene_, kit_, area_);
     if (runEnded_) runEnded_(end);
     return outcome;

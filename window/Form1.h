@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "commands/RunScene.h"
 #include "problem/ProblemSetup.h"
 #include "scene/Scene.h"
 
@@ -20,6 +21,8 @@ class Form2;
 class InputBox;
 class QtDrawingArea;
 class QtToolkit;
+class RunClock;
+class RunDriver;
 class Toolkit;
 struct InfoPage;
 
@@ -40,8 +43,13 @@ public:
 
     const Scene& SceneRecord() const { return scene_; }
     Toolkit& Kit();
-    // Runs in progress, each started inside the one before by RESET and RUN.
+    // The runs in progress, each started inside the one before by RESET and RUN.
+    RunDriver& Runs();
     int RunsInProgress() const;
+
+signals:
+    // A run has ended, and how (not at QUIT); the run below it, if any, goes on.
+    void RunEnded(RunEnd end);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -60,10 +68,9 @@ private:
     void PlaceFrame();
     void ShowInformation(const InfoPage& page);
     void ShowPointerShape(float x, float y);
-    // RUN: a run, unless the deepest nesting of runs is reached.
+    // RUN: a run starts on top of those in progress, unless the deepest nesting is reached.
     void Run();
-    // QUIT: both windows close, every run returns after its yield, the event loop ends
-    // with status 0.
+    // QUIT: both windows close, every run ends at once, the event loop ends with status 0.
     void EndProgram();
 
     Scene scene_;
@@ -86,4 +93,6 @@ private:
     ClassroomMenu* classroom_ = nullptr;
 
     std::unique_ptr<QtToolkit> kit_;
+    std::unique_ptr<RunDriver> driver_;
+    RunClock* clock_ = nullptr;
 };
