@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "commands/Commands.h"
 #include "scene/NumberText.h"
 #include "web/Page.h"
 
@@ -95,6 +96,16 @@ EMSCRIPTEN_KEEPALIVE double PageSceneNumber(int which)
     case 4: return scene.problemMode ? 1 : 0;
     default: return 0;
     }
+}
+
+// The pointer's shape over the drawing: 2 while a ball is picked up, 1 over a ball that a
+// press would pick up, 0 elsewhere (x and y in scene units).
+EMSCRIPTEN_KEEPALIVE int PagePointerShape(float x, float y)
+{
+    if (!ThePage()) return 0;
+    const Scene& scene = ThePage()->SceneRecord();
+    if (scene.drag1 || scene.drag2) return 2;
+    return BallUnderPointer(scene, x, y) ? 1 : 0;
 }
 
 // The same, in cm, as plain number text with a point (for the address).

@@ -506,9 +506,20 @@
       return;
     }
     post(EV.press, [buttonCode(e.button), at[0], at[1]]);
+    showPointerShape(e);
   });
 
+  // A closed hand while a ball is picked up, an open hand over a ball that a press would pick
+  // up, the usual arrow elsewhere.
+  function showPointerShape(e) {
+    if (!ready || e.pointerType === 'touch') return;
+    var at = sceneAt(e);
+    var shape = Module._PagePointerShape(at[0], at[1]);
+    picture.style.cursor = shape === 2 ? 'grabbing' : shape === 1 ? 'grab' : '';
+  }
+
   picture.addEventListener('pointermove', function (e) {
+    showPointerShape(e);
     if (touch && e.pointerId === touch.id && !touch.pressed &&
         Math.hypot(e.clientX - touch.x, e.clientY - touch.y) > TOUCH_SLOP) {
       clearTimeout(touch.timer);
@@ -532,6 +543,7 @@
     }
     var at = sceneAt(e);
     post(EV.release, [at[0], at[1]]);
+    showPointerShape(e);
   });
   picture.addEventListener('pointercancel', function (e) {
     if (touch && e.pointerId === touch.id) endTouch(e, true);

@@ -148,6 +148,14 @@ for (const scale of [1, 1.5, 2]) {
 
 test('the mouse grows, shrinks and moves the balls where the pointer is, at any size of the page', async () => {
   const page = await openPage(browser, fileUrl(), { width: 1400, height: 900 });
+  // an open hand over a ball that a press would pick up, the usual arrow elsewhere
+  const cursor = () => page.$eval('#picture', (e) => e.style.cursor);
+  const over = await scenePoint(page, 690 - 18, 3);
+  await page.mouse.move(over.x, over.y);
+  assert.equal(await cursor(), 'grab');
+  const beside = await scenePoint(page, 690 - 25, 3);
+  await page.mouse.move(beside.x, beside.y);
+  assert.equal(await cursor(), '');
   // a right press inside ball 2 near its rim shrinks it; a left press and release moves ball 1
   const rim = await scenePoint(page, 690 - 19, 0);
   await page.mouse.click(rim.x, rim.y, { button: 'right' });
