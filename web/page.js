@@ -106,11 +106,17 @@
     $('menu-view').parentNode.querySelector('[data-command="copyResults"]').title = TEXTS.noResults;
   }
 
+  // The user's languages: ?lang= in the address, else the browser's.
+  function languages() {
+    var asked = new URLSearchParams(location.search).get('lang');
+    if (asked && /^[A-Za-z]{2,3}([-_][A-Za-z0-9]{2,8})*$/.test(asked)) return [asked.replace(/_/g, '-')];
+    return navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
+  }
+
   // The decimal separator of the user's language.
   function decimalSeparator() {
     try {
-      var parts = new Intl.NumberFormat(navigator.languages && navigator.languages.length ? navigator.languages
-                                        : undefined).formatToParts(1.5);
+      var parts = new Intl.NumberFormat(languages()).formatToParts(1.5);
       for (var i = 0; i < parts.length; i++) if (parts[i].type === 'decimal') return parts[i].value;
     } catch (e) { /* the default below */ }
     return '.';

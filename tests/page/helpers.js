@@ -15,7 +15,7 @@ async function launch() {
   return puppeteer.launch({
     executablePath: CHROMIUM,
     headless: true,
-    args: ['--no-sandbox', '--font-render-hinting=none', '--disable-gpu', '--disable-extensions',
+    args: ['--no-sandbox', '--lang=en-US', '--font-render-hinting=none', '--disable-gpu', '--disable-extensions',
            '--autoplay-policy=no-user-gesture-required'],
   });
 }

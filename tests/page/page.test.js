@@ -97,6 +97,16 @@ test('bad values in the address are read as typed ones and never become markup',
   await opened.close();
 });
 
+test('the language in the address gives the decimal separator of the numbers shown', async () => {
+  const page = await openPage(browser, fileUrl('?lang=de&impact=1.25&r1=2.1'));
+  assert.deepEqual(await sceneCaptions(page), ['d = 1,25 cm', 'r1 = 2,1 cm', 'r2 = 2 cm']);
+  // a language that is no language name is left for the browser's
+  const other = await openPage(browser, fileUrl('?lang=' + encodeURIComponent('"><x') + '&impact=1.25'));
+  assert.equal((await sceneCaptions(other))[0], 'd = 1.25 cm');
+  await page.close();
+  await other.close();
+});
+
 test('problem mode from the address, and the link to a set-up opens that set-up again', async () => {
   const problem = await openPage(browser, fileUrl('?mode=problem&v1=5&impact=1.25'));
   assert.equal(await problem.title(), 'THE COLLISION PROBLEM');
