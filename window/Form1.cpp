@@ -95,9 +95,7 @@ Form1::Form1(std::unique_ptr<UniformSource> random, QWidget* parent) : QMainWind
     clock_ = new RunClock(*driver_, *picture1_, this);
     classroom_ = new ClassroomMenu(*this, *kit_, *driver_, *clock_, *picture1_);
     driver_->SetRunEnded([this](RunEnd end) {
-        if (end == RunEnd::Quit) return;
-        classroom_->RunEnded(scene_, end);
-        emit RunEnded(end);
+        if (end != RunEnd::Quit) classroom_->RunEnded(scene_, end);
     });
     Load();
     Bind();

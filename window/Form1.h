@@ -4,7 +4,6 @@
 #include <array>
 #include <memory>
 
-#include "commands/RunScene.h"
 #include "problem/ProblemSetup.h"
 #include "scene/Scene.h"
 
@@ -46,10 +45,6 @@ public:
     // The runs in progress, each started inside the one before by RESET and RUN.
     RunDriver& Runs();
     int RunsInProgress() const;
-
-signals:
-    // A run has ended, and how (not at QUIT); the run below it, if any, goes on.
-    void RunEnded(RunEnd end);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
