@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStringList>
 #include <ostream>
 
@@ -63,5 +64,26 @@ const ClearingCase kClearingCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Commands, MomentumClearing, testing::ValuesIn(kClearingCases),
                          [](const testing::TestParamInfo<ClearingCase>& info) { return info.param.name; });
+
+// A run without contact after a collision has no collision to show: its report shows dashes
+// for the components, and the momentum window what it shows before any run.
+TEST(MomentumAfterARunWithoutContact, ShowsNothingOfTheCollisionBefore)
+{
+    Form1 form;
+    form.SetPaced(false);
+    ShowActive(form);
+    Control<QAction>(*form.menuBar(), "MomentumAndEnergy")->trigger();
+    auto* window = form.findChild<MomentumWindow*>();
+    ASSERT_NE(window, nullptr);
+    const QStringList beforeAnyRun = Numbers(*window);
+
+    QTest::mouseClick(Control<QPushButton>(form, "Command2"), Qt::LeftButton);
+    ASSERT_NE(Numbers(*window), beforeAnyRun);
+    QTest::mouseClick(Control<QPushButton>(form, "Command3"), Qt::LeftButton);
+    Control<QScrollBar>(form, "VScroll1")->setValue(450);  // tracks 55 apart
+    QTest::mouseClick(Control<QPushButton>(form, "Command2"), Qt::LeftButton);
+    ASSERT_FALSE(form.SceneRecord().collided);
+    EXPECT_EQ(Numbers(*window), beforeAnyRun);
+}
 
 }  // namespace
