@@ -119,6 +119,32 @@ TEST_F(Pointer, HandOverABallAndWhileItIsPickedUp)
     EXPECT_EQ(Shape(), Qt::ArrowCursor);
 }
 
+// Either ball picked up shows the closed hand, also while it is carried, and where it is
+// dropped the open hand: ball 1 at pixel (40, 220), ball 2 at (690, 235).
+TEST_F(Pointer, ClosedHandWhileEitherBallIsCarried)
+{
+    const struct {
+        const char* ball;
+        QPoint pickUp;
+        QPoint carry;
+        QPoint drop;
+    } cases[] = {
+        {"ball 1", {45, 225}, {120, 230}, {210, 225}},
+        {"ball 2", {685, 240}, {600, 250}, {520, 240}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ball);
+        MoveFromBeside(c.pickUp);
+        ASSERT_EQ(Shape(), Qt::OpenHandCursor);
+        Press(Qt::LeftButton, c.pickUp);
+        EXPECT_EQ(Shape(), Qt::ClosedHandCursor);
+        QTest::mouseMove(form.windowHandle(), InWindow(c.carry));
+        EXPECT_EQ(Shape(), Qt::ClosedHandCursor);
+        Release(Qt::LeftButton, c.drop);
+        EXPECT_EQ(Shape(), Qt::OpenHandCursor);
+    }
+}
+
 // A label over the drawing area takes the presses on it, so that no ball is picked up there:
 // the pointer shows the arrow over it, also when it comes there from a ball. Ball 1's radius
 // label stands on the ball's highest point.
