@@ -22,6 +22,8 @@ class Form2;
 class InputBox;
 class QtDrawingArea;
 class QtToolkit;
+class RunClock;
+class RunDriver;
 class Toolkit;
 struct InfoPage;
 
@@ -42,7 +44,8 @@ public:
 
     const Scene& SceneRecord() const { return scene_; }
     Toolkit& Kit();
-    // Runs in progress, each started inside the one before by RESET and RUN.
+    // The runs in progress, each started inside the one before by RESET and RUN.
+    RunDriver& Runs();
     int RunsInProgress() const;
 
 protected:
@@ -65,10 +68,9 @@ private:
     // The shape again where the pointer stands still while the balls moved or changed under
     // it: a mode command, RESET, the scroll bar, the end of a run.
     void UpdatePointerShape();
-    // RUN: a run, unless the deepest nesting of runs is reached.
+    // RUN: a run starts on top of those in progress, unless the deepest nesting is reached.
     void Run();
-    // QUIT: both windows close, every run returns after its yield, the event loop ends
-    // with status 0.
+    // QUIT: both windows close, every run ends at once, the event loop ends with status 0.
     void EndProgram();
 
     Scene scene_;
@@ -92,4 +94,6 @@ private:
     std::optional<QPointF> pointerAt_;  // the pointer's last place on the drawing area, in scene units
 
     std::unique_ptr<QtToolkit> kit_;
+    std::unique_ptr<RunDriver> driver_;
+    RunClock* clock_ = nullptr;
 };

@@ -34,7 +34,7 @@ TEST(CopyPicture, HoldsTheTextsOfTheDrawingArea)
     Form1 form;
     form.SetPaced(false);
     ShowActive(form);
-    QTest::mouseClick(Control<QPushButton>(form, "Command2"), Qt::LeftButton);
+    RunToTheEnd(form);
     Control<QAction>(*form.menuBar(), "CopyPicture")->trigger();
     const QImage copied = QApplication::clipboard()->image();
     auto* picture = Control<QtDrawingArea>(form, "Picture1");

@@ -46,7 +46,7 @@ TEST_P(MomentumClearing, CommandLeavesNothingOfTheCollisionBefore)
     ASSERT_NE(window, nullptr);
     const QStringList beforeAnyRun = Numbers(*window);
 
-    QTest::mouseClick(Control<QPushButton>(form, "Command2"), Qt::LeftButton);
+    RunToTheEnd(form);
     ASSERT_NE(Numbers(*window), beforeAnyRun) << "the collision shows no numbers";
     switch (GetParam().command) {
     case Command::Reset: QTest::mouseClick(Control<QPushButton>(form, "Command3"), Qt::LeftButton); break;
@@ -77,11 +77,11 @@ TEST(MomentumAfterARunWithoutContact, ShowsNothingOfTheCollisionBefore)
     ASSERT_NE(window, nullptr);
     const QStringList beforeAnyRun = Numbers(*window);
 
-    QTest::mouseClick(Control<QPushButton>(form, "Command2"), Qt::LeftButton);
+    RunToTheEnd(form);
     ASSERT_NE(Numbers(*window), beforeAnyRun);
     QTest::mouseClick(Control<QPushButton>(form, "Command3"), Qt::LeftButton);
     Control<QScrollBar>(form, "VScroll1")->setValue(450);  // tracks 55 apart
-    QTest::mouseClick(Control<QPushButton>(form, "Command2"), Qt::LeftButton);
+    RunToTheEnd(form);
     ASSERT_FALSE(form.SceneRecord().collided);
     EXPECT_EQ(Numbers(*window), beforeAnyRun);
 }

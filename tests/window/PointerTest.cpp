@@ -194,7 +194,10 @@ protected:
         case Act::ProblemMode: Control<QAction>(*form.menuBar(), "Game")->trigger(); break;
         case Act::StudyMode: Control<QAction>(*form.menuBar(), "Collision")->trigger(); break;
         case Act::Scroll600: Control<QScrollBar>(form, "VScroll1")->setValue(600); break;
-        case Act::Run: Control<QPushButton>(form, "Command2")->click(); break;
+        case Act::Run:
+            Control<QPushButton>(form, "Command2")->click();
+            ASSERT_TRUE(RunsFinish(form));
+            break;
         case Act::Reset: Control<QPushButton>(form, "Command3")->click(); break;
         case Act::GrowBall2:
             MoveFromBeside({690, 235});  // the pointer comes to the ball before the click

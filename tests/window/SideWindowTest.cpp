@@ -66,7 +66,7 @@ TEST(MomentumWindowPlace, LowerRightCornerClearOfTheResultLines)
     Form1 form;
     form.SetPaced(false);
     ShowActive(form);
-    QTest::mouseClick(Control<QPushButton>(form, "Command2"), Qt::LeftButton);
+    RunToTheEnd(form);
     Control<QAction>(*form.menuBar(), "MomentumAndEnergy")->trigger();
     auto* side = Control<QWidget>(form, "MomentumWindow");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(side));
