@@ -7,8 +7,8 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # What building and running the program needs.
 RUN_PACKAGES=(build-essential cmake qt6-base-dev fonts-liberation)
 # What the tests need besides.
-TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev time xvfb xauth xdotool imagemagick openbox x11-utils
-               clang libclang-rt-14-dev desktop-file-utils appstream lintian)
+TEST_PACKAGES=(python3 googletest libgtest-dev libgmock-dev libbenchmark-dev time xvfb xauth xdotool imagemagick openbox
+               x11-utils clang libclang-rt-14-dev desktop-file-utils appstream lintian)
 
 # What the browser edition needs: emscripten builds it (Python runs emscripten, Node its
 # JavaScript parts), python3 serves it; the page's tests drive Chromium through puppeteer-core,

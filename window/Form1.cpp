@@ -95,7 +95,9 @@ Form1::Form1(std::unique_ptr<UniformSource> random, QWidget* parent) : QMainWind
     clock_ = new RunClock(*driver_, *picture1_, this);
     classroom_ = new ClassroomMenu(*this, *kit_, *driver_, *clock_, *picture1_);
     driver_->SetRunEnded([this](RunEnd end) {
-        if (end != RunEnd::Quit) classroom_->RunEnded(scene_, end);
+        if (end == RunEnd::Quit) return;
+        classroom_->RunEnded(scene_, end);
+        UpdatePointerShape();
     });
     Load();
     Bind();
@@ -293,10 +295,12 @@ void Form1::Bind()
     connect(collision_, &QAction::triggered, this, [this] {
         StudyModeCommand(scene_, *kit_, *picture1_);
         classroom_->Reset();
+        UpdatePointerShape();
     });
     connect(game_, &QAction::triggered, this, [this] {
         ProblemModeCommand(scene_, *kit_, *picture1_, *random_);
         classroom_->Reset();
+        UpdatePointerShape();
     });
     connect(info1_, &QAction::triggered, this, [this] { ShowInformation(StudyInfo()); });
     connect(info2_, &QAction::triggered, this, [this] { ShowInformation(ProblemInfo()); });
@@ -305,6 +309,7 @@ void Form1::Bind()
     connect(command3_, &QPushButton::clicked, this, [this] {
         ResetCommand(scene_, *kit_, *picture1_);
         classroom_->Reset();
+        UpdatePointerShape();
     });
     connect(command1_, &QPushButton::clicked, this, [this] { EndProgram(); });
 
@@ -321,19 +326,29 @@ void Form1::Bind()
         connect(text1_[BoxIndex(box)], &InputBox::KeyReleased, this,
                 [this, box](int keyCode) { KeyboardRule(scene_, *kit_, *picture1_, box, keyCode); });
     }
-    connect(vScroll1_, &QScrollBar::valueChanged, this, [this] { ScrollChange(scene_, *kit_, *picture1_); });
+    connect(vScroll1_, &QScrollBar::valueChanged, this, [this] {
+        ScrollChange(scene_, *kit_, *picture1_);
+        UpdatePointerShape();
+    });
 }
 
 // A closed hand while a ball is picked up, an open hand over a ball that a press would pick
 // up, the usual arrow elsewhere.
 void Form1::ShowPointerShape(float x, float y)
 {
+    pointerAt_ = QPointF(x, y);
     if (scene_.drag1 || scene_.drag2)
         picture1_->setCursor(Qt::ClosedHandCursor);
     else if (BallUnderPointer(scene_, x, y))
         picture1_->setCursor(Qt::OpenHandCursor);
     else
         picture1_->unsetCursor();
+}
+
+void Form1::UpdatePointerShape()
+{
+    if (pointerAt_ && picture1_->underMouse())
+        ShowPointerShape(static_cast<float>(pointerAt_->x()), static_cast<float>(pointerAt_->y()));
 }
 
 void Form1::ShowInformation(const InfoPage& page)

@@ -15,6 +15,8 @@ SceneLabel::SceneLabel(QWidget* parent) : QLabel(parent)
     colours.setColor(QPalette::Window, Qt::white);
     colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
+    // A label takes the presses on it: whatever lies under it, a press there picks nothing up.
+    setCursor(Qt::ArrowCursor);
 }
 
 void SceneLabel::SetCaption(const std::string& caption) { setText(LabelText(caption)); }

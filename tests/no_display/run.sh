@@ -19,18 +19,26 @@ while [ -e "/tmp/.X11-unix/X$free_display" ] || [ -e "/tmp/.X$free_display-lock"
   free_display=$((free_display + 1))
 done
 
-# what|environment (besides none of DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM, XDG_SESSION_TYPE)|reason given
+# what|environment (besides none of DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM, XDG_SESSION_TYPE)|arguments|
+# reason given
 cases=(
-  "no display at all||DISPLAY is not set"
-  "an X display that nobody serves|DISPLAY=:$free_display|the X display \":$free_display\" did not accept a connection"
-  "a platform that is not installed|QT_QPA_PLATFORM=no-such-platform|the platform \"no-such-platform\" named by\
+  "no display at all|||DISPLAY is not set"
+  "an X display that nobody serves|DISPLAY=:$free_display||the X display \":$free_display\" did not accept a connection"
+  "a platform that is not installed|QT_QPA_PLATFORM=no-such-platform||the platform \"no-such-platform\" named by\
  QT_QPA_PLATFORM could not be started"
+  "a Wayland session without X|WAYLAND_DISPLAY=wayland-0||DISPLAY is not set (for Wayland without X, install qt6-wayland\
+ and set QT_QPA_PLATFORM=wayland)"
+  "-platform as the first argument|DISPLAY=:$free_display|-platform no-such-platform|the platform \"no-such-platform\"\
+ given with -platform could not be started"
+  "--platform after another argument||-reverse --platform gone-platform|the platform \"gone-platform\" given with\
+ -platform could not be started"
 )
 for entry in "${cases[@]}"; do
-  IFS='|' read -r what environment reason <<<"$entry"
+  IFS='|' read -r what environment arguments reason <<<"$entry"
   read -ra settings <<<"$environment"
+  read -ra words <<<"$arguments"
   stderr=$(timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${settings[@]}" \
-    "$program" 2>&1 >/dev/null </dev/null)
+    "$program" "${words[@]}" 2>&1 >/dev/null </dev/null)
   status=$?
   [ "$status" -eq 1 ] || fail "$what: status $status, not 1"
   grep -qF "elastic-collision: no display could be opened: $reason." <<<"$stderr" ||
@@ -40,5 +48,13 @@ for entry in "${cases[@]}"; do
   echo "--- $what: status $status"
   echo "$stderr"
 done
+
+# What Qt said on the way is passed on below the message, each line with its category.
+stderr=$(timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE DISPLAY=:$free_display \
+  "$program" 2>&1 >/dev/null </dev/null)
+grep -qxF "Qt reported:" <<<"$stderr" || fail "an X display that nobody serves: Qt's lines are not passed on"
+grep -qE "^  qt\.qpa\.xcb: could not connect to display :$free_display\$" <<<"$stderr" ||
+  fail "an X display that nobody serves: Qt's line on the connection is not passed on with its category"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "each start without a display ended with status 1 and a plain message"
