@@ -1,5 +1,6 @@
 #include "window/PictureFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,8 @@
 #include <QStandardPaths>
 #include <array>
 #include <cerrno>
+#include <cstddef>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -28,6 +31,23 @@ constexpr std::array<PictureSuffix, 4> kPictureSuffixes{{
 // The system's words for the last failed call's error.
 QString SystemReason() { return qt_error_string(errno); }
 
+// Writes every byte to the file, or fails with errno set.
+bool WriteAll(int file, const QByteArray& bytes)
+{
+    const char* next = bytes.constData();
+    auto left = static_cast<std::size_t>(bytes.size());
+    while (left > 0) {
+        const ssize_t written = ::write(file, next, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        next += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
 }  // namespace
 
 PictureTarget PictureTargetFor(const QString& chosen)
@@ -41,22 +61,25 @@ PictureTarget PictureTargetFor(const QString& chosen)
 
 QString WritePictureFile(const QImage& image, const PictureTarget& target)
 {
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, target.format);
+    if (!writer.write(image)) return writer.errorString();
+
     // For a file that is there but cannot be written, QSaveFile says only that; the system
-    // says why.
-    if (QFileInfo::exists(target.path) && ::access(QFile::encodeName(target.path).constData(), W_OK) != 0) {
+    // says why (asked as the file would be opened: with the effective user).
+    if (QFileInfo::exists(target.path) &&
+        ::faccessat(AT_FDCWD, QFile::encodeName(target.path).constData(), W_OK, AT_EACCESS) != 0) {
         return SystemReason();
     }
     QSaveFile file(target.path);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    QImageWriter writer(&file, target.format);
-    const bool encoded = writer.write(image);
-    // The image writer does not notice a write that failed; the file does.
-    if (file.error() != QFileDevice::NoError) return file.errorString();
-    if (!encoded) return writer.errorString();
-    // The last bytes wait in the file's buffer; commit() would write them without noticing
-    // a failure (a full disk then leaves a cut-off file in the old one's place), so they go
-    // out here, and onto the disk.
-    if (!file.flush()) return file.errorString();
+    // The bytes go to the temporary file here rather than through the file's buffer: there a
+    // disk that fills up part way through gave "Unknown error", and a failure in writing the
+    // last bytes, which commit() does, went unnoticed and left a cut-off file in the old
+    // one's place.
+    if (!WriteAll(file.handle(), encoded)) return SystemReason();
     if (::fsync(file.handle()) != 0) return SystemReason();
     if (!file.commit()) return file.errorString();
     return {};
