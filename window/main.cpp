@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "window/AccessibleTexts.h"
+#include "window/DestroyedWindowWatch.h"
 #include "window/Form1.h"
 #include "window/ProgramIdentity.h"
 
@@ -109,6 +110,8 @@ int main(int argc, char* argv[])
 
     NameTheProgram();
     InstallAccessibleRoles();
+    DestroyedWindowWatch destroyedWindows;
+    app.installNativeEventFilter(&destroyedWindows);
     Form1 form1;
     form1.show();
     return QApplication::exec();
