@@ -5,10 +5,12 @@
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What building and running the program needs.
-RUN_PACKAGES=(build-essential cmake qt6-base-dev fonts-liberation)
+# (qt6-wayland: Qt's Wayland platform, for a Wayland desktop; libxcb1-dev: the X events that
+# tell the program its window was destroyed from outside.)
+RUN_PACKAGES=(build-essential cmake qt6-base-dev qt6-wayland libxcb1-dev fonts-liberation)
 # What the tests need besides.
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev time xvfb xauth xdotool imagemagick openbox x11-utils
-               clang libclang-rt-14-dev desktop-file-utils appstream lintian)
+               weston clang libclang-rt-14-dev desktop-file-utils appstream lintian)
 
 # ensure_packages PKG...: installs those that are missing (as root), or says how to. Waits up to
 # 10 minutes for another installation that holds apt's lock.
