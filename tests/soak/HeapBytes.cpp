@@ -4,7 +4,9 @@
 #include <string>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizers' allocator's count (its header, sanitizer/allocator_interface.h, comes with
+// clang's runtime but not with GCC's; the function is in both).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif

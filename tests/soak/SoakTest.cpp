@@ -13,7 +13,7 @@
 // must stay level (kDialogBytesLimit a dialog at most, over the rest).
 //
 // usage: soak_test [--seed N] [--actions N] [--dialogs N] [--paced] [--trace]
-//        (or SOAK_SEED, SOAK_ACTIONS)
+//        (or SOAK_SEED, SOAK_ACTIONS, SOAK_DIALOGS)
 // Runs are unpaced unless --paced is given (then each pass takes 10 ms).
 // A failure prints the seed and the last actions; the same seed replays the same actions.
 
@@ -91,6 +91,7 @@ Options ReadOptions(int argc, char* argv[])
     Options options;
     if (const char* seed = std::getenv("SOAK_SEED")) options.seed = std::strtoull(seed, nullptr, 10);
     if (const char* actions = std::getenv("SOAK_ACTIONS")) options.actions = std::strtol(actions, nullptr, 10);
+    if (const char* dialogs = std::getenv("SOAK_DIALOGS")) options.dialogs = std::strtol(dialogs, nullptr, 10);
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--trace") {
@@ -234,6 +235,7 @@ private:
 
     [[noreturn]] void Fail(const std::string& what)
     {
+        std::fflush(stdout);
         std::fprintf(stderr, "soak: FAILED at action %ld of %ld (seed %llu): %s\nlast actions, oldest first:\n", done_,
                      options_.actions, static_cast<unsigned long long>(options_.seed), what.c_str());
         for (const std::string& line : history_) std::fprintf(stderr, "  %s\n", line.c_str());
