@@ -259,7 +259,7 @@ void ClassroomMenu::AskBeforeReplacing(const QString& chosen, const QString& exi
     question->setDefaultButton(QMessageBox::No);
     question->setAttribute(Qt::WA_DeleteOnClose);
     connect(question, &QMessageBox::finished, this, [this, chosen](int answer) {
-        if (kit_.Ending()) return;
+        if (!window_.isVisible()) return;  // the program is ending
         if (answer == QMessageBox::Yes) {
             SavePictureTo(chosen);
         } else {

@@ -10,7 +10,7 @@
 //
 // Before QUIT, the Save dialog is opened and cancelled a number of times in a row (--dialogs,
 // default 60), and the heap in use before each opening is taken: after the first ones it
-// must stay level (kDialogBytesLimit a dialog at most, over the rest).
+// must stay level (kDialogBytesLimit a dialog at most, the median step).
 //
 // usage: soak_test [--seed N] [--actions N] [--dialogs N] [--paced] [--trace]
 //        (or SOAK_SEED, SOAK_ACTIONS, SOAK_DIALOGS)
@@ -536,26 +536,25 @@ private:
         QTest::keyClick(dialog, Qt::Key_Escape);
     }
 
-    // After the first dialogs of the closing round, the heap in use before each opening
-    // grows by kDialogBytesLimit a dialog at most: the median of the later half against the
-    // median of the earlier half, so that a run ending in the round (its report, the momentum
-    // window's numbers) does not count as the dialog's.
+    // After the first dialogs of the closing round, the heap in use grows by kDialogBytesLimit
+    // at most from one opening to the next: the median of those steps, so that what comes
+    // once in the round (a run in progress that ends in its report, Qt's caches at their
+    // times) does not count as the dialog's, while a dialog that leaves something behind
+    // each time does.
     void CheckDialogMemory()
     {
         const auto count = static_cast<long>(dialogHeap_.size());
         if (count < kWarmUpDialogs + 10) return;
-        const auto median = [this](long from, long to) {
-            std::vector<std::size_t> part(dialogHeap_.begin() + from, dialogHeap_.begin() + to);
-            std::nth_element(part.begin(), part.begin() + static_cast<long>(part.size() / 2), part.end());
-            return static_cast<double>(part[part.size() / 2]);
-        };
-        const long half = (count - kWarmUpDialogs) / 2;
-        const double perDialog =
-            (median(count - half, count) - median(kWarmUpDialogs, kWarmUpDialogs + half)) / static_cast<double>(count - kWarmUpDialogs - half);
+        std::vector<double> steps;
+        for (auto i = static_cast<std::size_t>(kWarmUpDialogs) + 1; i < dialogHeap_.size(); ++i)
+            steps.push_back(static_cast<double>(dialogHeap_[i]) - static_cast<double>(dialogHeap_[i - 1]));
+        std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() / 2), steps.end());
+        const double perDialog = steps[steps.size() / 2];
         const auto kilobytes = [this](long i) { return static_cast<double>(dialogHeap_[static_cast<std::size_t>(i)]) / 1024; };
         std::printf(
             "soak: the Save dialog opened and cancelled %ld times in a row: heap in use %.0f kB before the first,"
-            " %.0f kB before the %ldth, %.0f kB before the last; %.0f bytes a dialog after the first %ld (limit %.0f);"
+            " %.0f kB before the %ldth, %.0f kB before the last; %.0f bytes a dialog after the first %ld (the median"
+            " step; limit %.0f);"
             " resident %ld kB before the first, %ld kB before the last\n",
             count, kilobytes(0), kilobytes(kWarmUpDialogs), kWarmUpDialogs + 1, kilobytes(count - 1), perDialog,
             kWarmUpDialogs, kDialogBytesLimit, dialogResident_.front(), dialogResident_.back());
