@@ -137,9 +137,10 @@ private:
 
 class Soak : public QObject {
 public:
-    Soak(Form1& form, const Options& options)
+    Soak(Form1& form, const Options& options, QString pictures)
         : form_(form),
           options_(options),
+          pictures_(std::move(pictures)),
           random_(options.seed),
           picture_(form.findChild<QtDrawingArea*>(QStringLiteral("Picture1"))),
           run_(form.findChild<QPushButton*>(QStringLiteral("Command2"))),
@@ -478,10 +479,8 @@ private:
     QString SaveName()
     {
         static constexpr std::array<const char*, 7> kSuffixes{".png", ".jpg", ".JPEG", ".bmp", "", ".txt", ".png.old"};
-        if (Chance(10)) return folder_.filePath(QStringLiteral("no such folder/picture.png"));
-        return folder_.filePath(QStringLiteral("picture-%1%2")
-                                    .arg(Below(3))
-                                    .arg(QLatin1String(kSuffixes[Below(kSuffixes.size())])));
+        if (Chance(10)) return QStringLiteral("no such folder/picture.png");
+        return QStringLiteral("picture-%1%2").arg(Below(3)).arg(QLatin1String(kSuffixes[Below(kSuffixes.size())]));
     }
 
     // Closes a failure's message, answers the question whether to replace a file, or cancels
@@ -511,8 +510,12 @@ private:
             return;
         }
         const QString name = SaveName();
-        Note(index, "save the picture as " + QDir(folder_.path()).relativeFilePath(name).toStdString());
-        dialog->selectFile(name);
+        Note(index, "save the picture as " + name.toStdString());
+        // as the user does: goes to the pictures folder, types the name, presses Enter
+        dialog->setDirectory(pictures_);
+        auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (nameBox == nullptr) Fail("the Save dialog has no box for the file name");
+        nameBox->setText(name);
         QTest::keyClick(dialog, Qt::Key_Return);
     }
 
@@ -566,6 +569,7 @@ private:
 
     Form1& form_;
     Options options_;
+    QString pictures_;  // where the pictures go: the Pictures folder of the soak's home
     std::mt19937_64 random_;
     QtDrawingArea* picture_;
     QPushButton* run_;
@@ -582,7 +586,6 @@ private:
     long pingsDelivered_ = 0;
     std::deque<std::string> history_;
     std::array<long, kActionKinds> actionsOfKind_{};
-    QTemporaryDir folder_;  // where the pictures go
     std::vector<std::size_t> dialogHeap_;
     std::vector<long> dialogResident_;
 
@@ -630,6 +633,16 @@ int main(int argc, char* argv[])
 {
     const Options options = ReadOptions(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A home of the soak's own: the Save dialog starts in its Pictures folder, the pictures go
+    // there, and so do Qt's settings of the dialog; nothing of the user's is touched.
+    const QTemporaryDir home;
+    const QString pictures = home.filePath(QStringLiteral("Pictures"));
+    if (!home.isValid() || !QDir().mkpath(pictures)) {
+        std::fprintf(stderr, "soak: no temporary home folder\n");
+        return 1;
+    }
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_CONFIG_HOME");
     qInstallMessageHandler(Message);
     QApplication app(argc, argv);
     std::printf("soak: seed %llu, %ld actions\n", static_cast<unsigned long long>(options.seed), options.actions);
@@ -637,7 +650,7 @@ int main(int argc, char* argv[])
     Form1 form(std::make_unique<SeededSource>(options.seed));
     form.SetPaced(options.paced);
     form.show();
-    Soak soak(form, options);
+    Soak soak(form, options, pictures);
     soak.Start();
     const int status = QApplication::exec();
     return soak.Finish(status);

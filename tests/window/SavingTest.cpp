@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -61,6 +62,49 @@ QByteArray EarlierPicture()
     return bytes;
 }
 
+// The environment of the Save dialog's start, put back afterwards.
+class StartEnvironment {
+public:
+    StartEnvironment()
+        : home_(Saved("HOME")), config_(Saved("XDG_CONFIG_HOME")), current_(QDir::currentPath())
+    {
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    ~StartEnvironment()
+    {
+        Restore("HOME", home_);
+        Restore("XDG_CONFIG_HOME", config_);
+        QDir::setCurrent(current_);
+    }
+    StartEnvironment(const StartEnvironment&) = delete;
+    StartEnvironment& operator=(const StartEnvironment&) = delete;
+
+private:
+    static std::optional<QByteArray> Saved(const char* name)
+    {
+        return qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+    }
+    static void Restore(const char* name, const std::optional<QByteArray>& value)
+    {
+        if (value) {
+            qputenv(name, *value);
+        } else {
+            qunsetenv(name);
+        }
+    }
+    std::optional<QByteArray> home_;
+    std::optional<QByteArray> config_;
+    QString current_;
+};
+
+// An empty home folder, which HOME names from then on.
+QTemporaryDir HomeForTheTest()
+{
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    return home;
+}
+
 class Saving : public testing::Test {
 protected:
     Saving() { ShowActive(form); }
@@ -91,13 +135,18 @@ protected:
         if (dialog == nullptr || !dialog->isVisible()) throw std::runtime_error("the Save dialog did not open");
         return dialog;
     }
-    // Types a name into the dialog and presses Enter, as the user does.
+    // Goes to the file's folder in the dialog, types its name and presses Enter, as the user
+    // does.
     static void ChooseInDialog(QFileDialog& dialog, const QString& path)
     {
-        dialog.selectFile(path);
+        dialog.setDirectory(QFileInfo(path).absolutePath());
+        Control<QLineEdit>(dialog, "fileNameEdit")->setText(QFileInfo(path).fileName());
         QTest::keyClick(&dialog, Qt::Key_Return);
     }
 
+    // A home of the test's own, where the dialog keeps its settings.
+    const StartEnvironment environment;
+    const QTemporaryDir home = HomeForTheTest();
     Form1 form;
     QtDrawingArea* picture = Control<QtDrawingArea>(form, "Picture1");
     QTemporaryDir folder;
@@ -129,17 +178,20 @@ TEST_F(Saving, TheFormatFollowsTheNamesSuffix)
     }
 }
 
-// In the dialog: the JPEG filter makes a name without a suffix a JPEG.
+// In the dialog a name without a suffix gets the chosen filter's: PNG at first, JPEG once
+// that filter is chosen.
 TEST_F(Saving, TheDialogsFilterGivesANameItsSuffix)
 {
+    ChooseInDialog(*OpenSaveDialog(), folder.filePath("plain"));
+    EXPECT_EQ(QImageReader(folder.filePath("plain.png")).format(), "png");
+
     QFileDialog* dialog = OpenSaveDialog();
-    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-    ASSERT_NE(types, nullptr);
+    auto* types = Control<QComboBox>(*dialog, "fileTypeCombo");
     QTest::keyClick(types, Qt::Key_Down);
     ASSERT_TRUE(types->currentText().startsWith("JPEG")) << types->currentText().toStdString();
     ChooseInDialog(*dialog, folder.filePath("board"));
     EXPECT_EQ(QImageReader(folder.filePath("board.jpg")).format(), "jpeg");
-    EXPECT_EQ(FolderContents(folder.path()).size(), 1U);
+    EXPECT_EQ(FolderContents(folder.path()).size(), 2U);
 }
 
 TEST_F(Saving, AFileThatIsThereIsReplacedOnlyWhenTheUserSaysSo)
@@ -277,41 +329,6 @@ TEST_F(Saving, NothingIsLostWhereTheFileCannotBeWritten)
         EXPECT_EQ(FolderContents(mountPoint.path()).size(), 1U) << entry.what;
     }
 }
-
-// The environment of the Save dialog's start, put back afterwards.
-class StartEnvironment {
-public:
-    StartEnvironment()
-        : home_(Saved("HOME")), config_(Saved("XDG_CONFIG_HOME")), current_(QDir::currentPath())
-    {
-        qunsetenv("XDG_CONFIG_HOME");
-    }
-    ~StartEnvironment()
-    {
-        Restore("HOME", home_);
-        Restore("XDG_CONFIG_HOME", config_);
-        QDir::setCurrent(current_);
-    }
-    StartEnvironment(const StartEnvironment&) = delete;
-    StartEnvironment& operator=(const StartEnvironment&) = delete;
-
-private:
-    static std::optional<QByteArray> Saved(const char* name)
-    {
-        return qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
-    }
-    static void Restore(const char* name, const std::optional<QByteArray>& value)
-    {
-        if (value) {
-            qputenv(name, *value);
-        } else {
-            qunsetenv(name);
-        }
-    }
-    std::optional<QByteArray> home_;
-    std::optional<QByteArray> config_;
-    QString current_;
-};
 
 enum class Home { WithPictures, WithoutPictures, Missing, Unset };
 
