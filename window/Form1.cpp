@@ -19,7 +19,7 @@
 #include "commands/Commands.h"
 #include "commands/ProblemModeCommand.h"
 #include "commands/ResetScene.h"
-#include "commands/RunScene.h"
+#include "commands/RunDriver.h"
 #include "drawing/DrawingArea.h"
 #include "window/AccessibleTexts.h"
 #include "window/ClassroomMenu.h"
@@ -33,6 +33,7 @@
 #include "window/ProgramIdentity.h"
 #include "window/QtDrawingArea.h"
 #include "window/QtToolkit.h"
+#include "window/RunClock.h"
 #include "window/SceneLabel.h"
 #include "window/SideWindow.h"
 
@@ -90,7 +91,12 @@ Form1::Form1(std::unique_ptr<UniformSource> random, QWidget* parent) : QMainWind
     DescribeControls(controls);
     UseMenusFromTheKeyboard(*this);
     kit_ = std::make_unique<QtToolkit>(controls);
-    classroom_ = new ClassroomMenu(*this, *kit_, *picture1_);
+    driver_ = std::make_unique<RunDriver>(scene_, *kit_, *picture1_);
+    clock_ = new RunClock(*driver_, *picture1_, this);
+    classroom_ = new ClassroomMenu(*this, *kit_, *driver_, *clock_, *picture1_);
+    driver_->SetRunEnded([this](RunEnd end) {
+        if (end != RunEnd::Quit) classroom_->RunEnded(scene_, end);
+    });
     Load();
     Bind();
     vScroll1_->setFocus(Qt::OtherFocusReason);
@@ -98,11 +104,13 @@ Form1::Form1(std::unique_ptr<UniformSource> random, QWidget* parent) : QMainWind
 
 Form1::~Form1() = default;
 
-void Form1::SetPaced(bool paced) { kit_->SetPaced(paced); }
+void Form1::SetPaced(bool paced) { driver_->SetPaced(paced); }
 
 Toolkit& Form1::Kit() { return *kit_; }
 
-int Form1::RunsInProgress() const { return kit_->RunsInProgress(); }
+RunDriver& Form1::Runs() { return *driver_; }
+
+int Form1::RunsInProgress() const { return driver_->RunsInProgress(); }
 
 void Form1::BuildMenus()
 {
@@ -338,17 +346,13 @@ void Form1::ShowInformation(const InfoPage& page)
 
 void Form1::Run()
 {
-    // RUN is disabled at the deepest nesting; this also holds a click that comes some other way.
-    if (!kit_->BeginRun()) return;
-    RunScene(scene_, *kit_, *picture1_);
-    kit_->EndRun();
-    if (!kit_->Ending()) classroom_->RunEnded(scene_);
+    if (driver_->Run()) clock_->Wake();
 }
 
 void Form1::EndProgram()
 {
-    if (kit_->Ending()) return;
-    kit_->BeginEnding();
+    if (driver_->Ending()) return;
+    driver_->Quit();
     if (form2_ != nullptr) form2_->close();
     classroom_->CloseWindows();
     close();
