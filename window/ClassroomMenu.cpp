@@ -221,7 +221,7 @@ void ClassroomMenu::OpenSaveDialog(const QString& file)
 
 // One dialog for the life of the window. A new one each time made its own file model, icon
 // provider and icons, and each icon it painted left its pixmaps in Qt's pixmap cache under a
-// key of that icon's, never to be used again: about 17 kB a dialog until the cache's 10 MB
+// key of that icon's, never to be used again: about 16 kB a dialog until the cache's 10 MB
 // were full. The list view, too, is for the memory: the detail view's header takes a fresh
 // image from the file model at each paint, and each of those is another icon in the cache.
 // Qt's settings, which all file dialogs of the user's share, keep their own view.

@@ -65,7 +65,7 @@ constexpr std::size_t kHistory = 24;
 constexpr long kDefaultDialogs = 60;
 // The closing round of Save dialogs: the first ones fill what is made once (the dialog, the
 // fonts and icons it needs); after them the heap may grow by this much a dialog at most.
-// A dialog made anew each time, as before, left about 17 kB a dialog.
+// A dialog made anew each time, as before, left about 16 kB a dialog.
 constexpr long kWarmUpDialogs = 10;
 constexpr double kDialogBytesLimit = 2048;
 
