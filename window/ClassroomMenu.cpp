@@ -7,13 +7,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
-#include <QImageWriter>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QStandardPaths>
+#include <QRegularExpression>
 #include <QStringList>
 #include <array>
 
@@ -23,6 +23,7 @@
 #include "scene/Conservation.h"
 #include "scene/Scene.h"
 #include "window/MomentumWindow.h"
+#include "window/PictureFile.h"
 #include "window/QtDrawingArea.h"
 #include "window/RunClock.h"
 #include "window/SceneLabel.h"
@@ -45,6 +46,13 @@ constexpr std::array<Speed, 4> kSpeeds{{
 
 constexpr char kNoResults[] = "No results yet: a study run ends with them.";
 
+// The texts of saving the picture.
+constexpr char kSaveTip[] = "Writes the drawing to a PNG, JPEG or BMP file.";
+constexpr char kSaveTitle[] = "Save picture";
+constexpr char kSaveFilters[] = "PNG images (*.png);;JPEG images (*.jpg *.jpeg);;BMP images (*.bmp)";
+constexpr char kSaveFailed[] = "The picture could not be saved to \u201C%1\u201D: %2.";
+constexpr char kReplaceQuestion[] = "\u201C%1\u201D already exists.\nDo you want to replace it?";
+
 QAction* AddItem(QMenu& menu, const char* name, const char* caption, const char* tip)
 {
     QAction* item = menu.addAction(QString::fromUtf8(caption));
@@ -54,13 +62,20 @@ QAction* AddItem(QMenu& menu, const char* name, const char* caption, const char*
     return item;
 }
 
-// Where a saved picture goes at first: the user's pictures, or else the home folder.
-QString DefaultPicturePath()
+// The name a saved picture gets at first: the program's and the time, with the suffix of the
+// format chosen in the dialog.
+QString DefaultPictureName(const QString& suffix)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
-    return QDir(folder).filePath(QStringLiteral("elastic-collision-%1.png").arg(stamp));
+    return QStringLiteral("elastic-collision-%1.%2").arg(stamp, suffix);
+}
+
+// The first suffix of a name filter of the dialog's: "jpg" for "JPEG images (*.jpg *.jpeg)".
+QString FilterSuffix(const QString& filter)
+{
+    static const QRegularExpression kFirstPattern(QStringLiteral("\\*\\.(\\w+)"));
+    const QRegularExpressionMatch match = kFirstPattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : QStringLiteral("png");
 }
 
 }  // namespace
@@ -127,7 +142,7 @@ void ClassroomMenu::AddCopyAndSave(QMenu& menu)
     connect(copyPicture, &QAction::triggered, this, &ClassroomMenu::CopyPicture);
     copyResults_ = AddItem(menu, "CopyResults", "Copy results", kNoResults);
     connect(copyResults_, &QAction::triggered, this, &ClassroomMenu::CopyResults);
-    QAction* save = AddItem(menu, "SavePicture", "Save picture\u2026", "Writes the drawing to a PNG file.");
+    QAction* save = AddItem(menu, "SavePicture", "Save picture\u2026", kSaveTip);
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, &ClassroomMenu::AskWhereToSave);
 }
@@ -188,26 +203,89 @@ void ClassroomMenu::UpdateCopyResults()
 }
 
 // The desktop's file dialog, without holding a run: the picture is taken when a file is
-// chosen.
+// chosen. The folder is where the user went last time, or the start folder at first and
+// when that one is gone.
 void ClassroomMenu::AskWhereToSave()
 {
-    auto* dialog = new QFileDialog(&window_, QStringLiteral("Save picture"), DefaultPicturePath(),
-                                   QStringLiteral("PNG images (*.png)"));
-    dialog->setObjectName(QStringLiteral("SavePictureDialog"));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(QStringLiteral("png"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { SavePictureTo(path); });
-    dialog->open();
+    if (saveDialog_ == nullptr) MakeSaveDialog();
+    OpenSaveDialog(DefaultPictureName(saveDialog_->defaultSuffix()));
+}
+
+void ClassroomMenu::OpenSaveDialog(const QString& file)
+{
+    if (!QFileInfo(saveDialog_->directory().absolutePath()).isDir()) saveDialog_->setDirectory(SaveStartFolder());
+    saveDialog_->setViewMode(QFileDialog::List);
+    saveDialog_->selectFile(file);
+    saveDialog_->open();
+}
+
+// One dialog for the life of the window. A new one each time made its own file model, icon
+// provider and icons, and each icon it painted left its pixmaps in Qt's pixmap cache under a
+// key of that icon's, never to be used again: about 16 kB a dialog until the cache's 10 MB
+// were full. The list view, too, is for the memory: the detail view's header takes a fresh
+// image from the file model at each paint, and each of those is another icon in the cache.
+// Qt's settings, which all file dialogs of the user's share, keep their own view.
+//
+// The dialog does not ask before replacing a file: its question would run an event loop of
+// its own while the dialog waits in the middle of choosing, with runs going on and the
+// program's other windows at work. The question comes after the dialog, as a window of its
+// own (AskBeforeReplacing).
+void ClassroomMenu::MakeSaveDialog()
+{
+    KeepQtSettingsOnlyWhereTheUserHasAHome();
+    saveDialog_ = new QFileDialog(&window_, QString::fromUtf8(kSaveTitle), SaveStartFolder(),
+                                  QString::fromUtf8(kSaveFilters));
+    saveDialog_->setObjectName(QStringLiteral("SavePictureDialog"));
+    saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
+    saveDialog_->setOption(QFileDialog::DontConfirmOverwrite);
+    saveDialog_->setDefaultSuffix(QStringLiteral("png"));
+    sharedViewMode_ = saveDialog_->viewMode();
+    connect(saveDialog_, &QFileDialog::filterSelected, this,
+            [this](const QString& filter) { saveDialog_->setDefaultSuffix(FilterSuffix(filter)); });
+    connect(saveDialog_, &QDialog::finished, this,
+            [this] { saveDialog_->setViewMode(static_cast<QFileDialog::ViewMode>(sharedViewMode_)); });
+    connect(saveDialog_, &QFileDialog::fileSelected, this, &ClassroomMenu::SaveChosenFile);
+}
+
+// A file that is there is replaced only when the user says so. (A name that gets ".png"
+// added names another file than the one chosen; that one is asked about.)
+void ClassroomMenu::SaveChosenFile(const QString& path)
+{
+    const PictureTarget target = PictureTargetFor(path);
+    if (QFileInfo::exists(target.path)) {
+        AskBeforeReplacing(path, target.path);
+        return;
+    }
+    SavePictureTo(path);
+}
+
+// Yes saves over the file; No opens the dialog again with the name chosen, for another one.
+void ClassroomMenu::AskBeforeReplacing(const QString& chosen, const QString& existing)
+{
+    auto* question = new QMessageBox(QMessageBox::Warning, QString::fromUtf8(kSaveTitle),
+                                     QString::fromUtf8(kReplaceQuestion).arg(QDir::toNativeSeparators(existing)),
+                                     QMessageBox::Yes | QMessageBox::No, &window_);
+    question->setObjectName(QStringLiteral("ReplaceQuestion"));
+    question->setDefaultButton(QMessageBox::No);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    connect(question, &QMessageBox::finished, this, [this, chosen](int answer) {
+        if (!window_.isVisible()) return;  // the program is ending
+        if (answer == QMessageBox::Yes) {
+            SavePictureTo(chosen);
+        } else {
+            OpenSaveDialog(chosen);
+        }
+    });
+    question->open();
 }
 
 bool ClassroomMenu::SavePictureTo(const QString& path)
 {
-    QImageWriter writer(path, "png");
-    if (writer.write(Picture())) return true;
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Save picture"),
-                                QStringLiteral("The picture could not be saved to \u201C%1\u201D: %2.")
-                                    .arg(QDir::toNativeSeparators(path), writer.errorString()),
+    const PictureTarget target = PictureTargetFor(path);
+    const QString failure = WritePictureFile(Picture(), target);
+    if (failure.isEmpty()) return true;
+    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromUtf8(kSaveTitle),
+                                QString::fromUtf8(kSaveFailed).arg(QDir::toNativeSeparators(target.path), failure),
                                 QMessageBox::Ok, &window_);
     box->setObjectName(QStringLiteral("SaveError"));
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -9,6 +9,7 @@
 struct Scene;
 class MomentumWindow;
 class QAction;
+class QFileDialog;
 class QMainWindow;
 class QMenu;
 class QtDrawingArea;
@@ -40,7 +41,9 @@ public:
     QString ResultsText() const;
     // The drawing area as it is shown, with its labels.
     QImage Picture() const;
-    // Writes the picture as a PNG file; where that fails, a message box says why.
+    // Writes the picture to a file in the format of its name's suffix (a name without a known
+    // one gets ".png"); where that fails, a message box says why, and a file that was there
+    // stays as it was.
     bool SavePictureTo(const QString& path);
 
 private:
@@ -51,6 +54,10 @@ private:
     void CopyPicture();
     void CopyResults();
     void AskWhereToSave();
+    void MakeSaveDialog();
+    void OpenSaveDialog(const QString& file);
+    void SaveChosenFile(const QString& path);
+    void AskBeforeReplacing(const QString& chosen, const QString& existing);
     void ShowMomentumWindow();
     void UpdateCopyResults();
 
@@ -63,4 +70,6 @@ private:
     QAction* step_ = nullptr;
     QAction* copyResults_ = nullptr;
     MomentumWindow* momentum_ = nullptr;
+    QFileDialog* saveDialog_ = nullptr;  // made at the first "Save picture…", kept from then on
+    int sharedViewMode_ = 0;             // the file dialogs' view as Qt's settings have it
 };
