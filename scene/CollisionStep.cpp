@@ -9,8 +9,6 @@ void RecordContact(Scene& scene)
 {
     scene.collided = true;
     scene.reported = false;
-    scene.componentsComputed = false;
-    scene.exchangeComputed = false;
     scene.hit1X = scene.x1;
     scene.hit1Y = scene.y1;
     scene.hit2X = scene.x2;

@@ -239,8 +239,9 @@ TEST_F(Conservation, LargeNumbersShowShort)
     ResetWith("2", "-2", "1e30", "2");
     RunScene(scene, kit, area);
     auto rows = ConservationTexts(::Conservation(scene), ".");
-    // 1e30 · 1.85 + 2 · (-1.85) = 1849999999999999999999999999996.3 before
-    EXPECT_EQ(rows[0][0], "1.85E+30");
+    // 1e30 · 1.85 + 2 · (-1.85) before and 1e30 · 1.85 + 2 · 5.55 after both show as
+    // 1.85E+30, and their change as 0
+    EXPECT_EQ(rows[0], (ConservationRow{"1.85E+30", "1.85E+30", "0.00"}));
     EXPECT_EQ(rows[1][0], "7.5E+29");
     EXPECT_EQ(rows[2][0], "1.9925E+30");  // ½ 1e30 (1.85² + 0.75²) + ...
 
