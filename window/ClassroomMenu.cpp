@@ -132,8 +132,10 @@ void ClassroomMenu::AddMomentum(QMenu& menu)
 
 void ClassroomMenu::RunEnded(const Scene& scene)
 {
-    if (scene.problemMode || ResultsText().isEmpty()) return;
-    momentum_->ShowValues(ConservationTexts(Conservation(scene), kit_.DecimalSeparator()));
+    if (scene.problemMode || ResultsText().isEmpty())
+        momentum_->Clear();
+    else
+        momentum_->ShowValues(ConservationTexts(Conservation(scene), kit_.DecimalSeparator()));
     UpdateCopyResults();
 }
 

@@ -25,7 +25,7 @@ public:
     ClassroomMenu(QMainWindow& window, QtToolkit& kit, QtDrawingArea& picture);
 
     // A run has ended: where it was a study run that ends in its results report, the
-    // momentum window takes the report's values.
+    // momentum window takes the report's values; otherwise it shows none.
     void RunEnded(const Scene& scene);
     // RESET or a mode command: the momentum window has nothing to show.
     void Reset();

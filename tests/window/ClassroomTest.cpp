@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -265,6 +266,94 @@ TEST_F(Classroom, MomentumAndEnergyOfTheWorkedCollision)
     Control<QAction>(*form.menuBar(), "Game")->trigger();
     Click("Command2");  // a problem-mode run shows nothing
     EXPECT_EQ(window->Number(0, 0), "\u2014");
+}
+
+// The momentum window names the diagram's axes and agrees with the hand check of the report:
+// V1 3, V2 -2, m1 1, m2 3, the tracks 1.6 cm apart give 1 · 2.75 + 3 · (-1.83) = -2.74 along
+// the line of centres and 1 · 1.2 + 3 · (-0.8) = -1.20 along the tangent.
+TEST_F(Classroom, MomentumAlongTheAxesOfTheReport)
+{
+    Item("MomentumAndEnergy")->trigger();
+    auto* window = form.findChild<MomentumWindow*>();
+    QStringList captions;
+    for (const QLabel* label : window->findChildren<QLabel*>()) captions << label->text();
+    EXPECT_TRUE(captions.contains(QString::fromUtf8("Momentum along X (center-center)\n[kg\u00B7cm/s]")))
+        << captions.join(" | ").toStdString();
+    EXPECT_TRUE(captions.contains(QString::fromUtf8("Momentum along Y (tangential)\n[kg\u00B7cm/s]")));
+
+    const std::array<std::pair<const char*, const char*>, 4> boxes{
+        {{"Text1(0)", "3"}, {"Text1(1)", "-2"}, {"Text1(2)", "1"}, {"Text1(3)", "3"}}};
+    for (const auto& [box, text] : boxes) Control<QLineEdit>(form, box)->setText(text);
+    Control<QScrollBar>(form, "VScroll1")->setValue(840);
+    Click("Command3");
+    Click("Command2");
+    EXPECT_EQ(Report()[1], "v1 (" + Number("2.75") + " , " + Number("1.2") + ")  cm/s");
+    EXPECT_EQ(window->Number(0, 0), Number("-2.74"));
+    EXPECT_EQ(window->Number(0, 1), Number("-2.74"));
+    EXPECT_EQ(window->Number(1, 0), Number("-1.20"));
+    EXPECT_EQ(window->Number(2, 2), Number("0.00"));
+    EXPECT_TRUE(window->findChild<QLabel*>("Note")->text().contains("X (center-center)"));
+}
+
+// A run whose collision could not be computed (m1 + m2 = 0) shows dashes where the run
+// before showed numbers, and a negative mass no kinetic energy.
+TEST_F(Classroom, MomentumWindowShowsOnlyWhatThisRunComputed)
+{
+    Item("MomentumAndEnergy")->trigger();
+    auto* window = form.findChild<MomentumWindow*>();
+    Control<QLineEdit>(form, "Text1(2)")->setText("1.5");
+    Click("Command3");
+    Click("Command2");
+    ASSERT_NE(window->Number(0, 1), "\u2014");
+    ASSERT_NE(window->Number(2, 1), "\u2014");
+
+    Control<QLineEdit>(form, "Text1(2)")->setText("2");
+    Control<QLineEdit>(form, "Text1(3)")->setText("-2");
+    Click("Command3");
+    Click("Command2");
+    EXPECT_EQ(window->Number(0, 0), Number("7.40"));  // 2 · 1.85 + (-2) · (-1.85)
+    for (int column : {1, 2}) {
+        EXPECT_EQ(window->Number(0, column), "\u2014") << column;
+        EXPECT_EQ(window->Number(1, column), "\u2014") << column;
+    }
+    for (int column = 0; column < 3; ++column) EXPECT_EQ(window->Number(2, column), "\u2014") << column;
+
+    // a problem-mode run after it shows none of it either
+    Control<QAction>(*form.menuBar(), "Game")->trigger();
+    Click("Command3");
+    Click("Command2");
+    EXPECT_EQ(window->Number(0, 0), "\u2014");
+}
+
+// Huge numbers show in the short form, and the window keeps its size, which fits a 640 x 480
+// screen, with every number whole in its place, also the widest the window can show.
+TEST_F(Classroom, HugeNumbersFitTheMomentumWindow)
+{
+    Item("MomentumAndEnergy")->trigger();
+    auto* window = form.findChild<MomentumWindow*>();
+    const int width = window->frameGeometry().width();
+    EXPECT_LE(width, 620);
+    const auto wholeNumbers = [&](const char* what) {
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column) {
+                const auto* number =
+                    window->findChild<QLabel*>(QStringLiteral("Number(%1,%2)").arg(row).arg(column));
+                EXPECT_GE(number->width(), number->sizeHint().width()) << what << ' ' << row << ", " << column;
+            }
+    };
+    Control<QLineEdit>(form, "Text1(2)")->setText("3e37");
+    Control<QLineEdit>(form, "Text1(3)")->setText("3e37");
+    Click("Command3");
+    Click("Command2");
+    EXPECT_EQ(window->Number(2, 0), Number("1.1955E+38"));
+    EXPECT_EQ(window->frameGeometry().width(), width);
+    wholeNumbers("3e37");
+
+    const ConservationRow widest{"-8.888888E+112", "-8.888888E+112", "-8.888888E+112"};
+    window->ShowValues({widest, widest, widest});
+    QApplication::processEvents();
+    EXPECT_EQ(window->frameGeometry().width(), width);
+    wholeNumbers("the widest");
 }
 
 // A paused run still ends at QUIT, with status 0.
