@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QImageWriter>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,9 @@
 #include "drawing/DrawingArea.h"
 #include "scene/Conservation.h"
 #include "scene/Scene.h"
+#include "window/Form1Layout.h"
+#include "window/FrameZoom.h"
+#include "window/Layout.h"
 #include "window/MomentumWindow.h"
 #include "window/QtDrawingArea.h"
 #include "window/QtToolkit.h"
@@ -63,21 +67,30 @@ QString DefaultPicturePath()
 
 }  // namespace
 
-ClassroomMenu::ClassroomMenu(QMainWindow& window, QtToolkit& kit, QtDrawingArea& picture)
+ClassroomMenu::ClassroomMenu(QMainWindow& window, QtToolkit& kit, QtDrawingArea& picture, FrameZoom& zoom)
     : QObject(&window), window_(window), kit_(kit), picture_(picture)
 {
-    QMenu* menu = window.menuBar()->addMenu(QStringLiteral("View"));
-    menu->setObjectName(QStringLiteral("View"));
-    menu->setToolTipsVisible(true);
-    AddSpeeds(*menu);
-    menu->addSeparator();
-    AddPause(*menu);
-    menu->addSeparator();
-    AddCopyAndSave(*menu);
-    menu->addSeparator();
-    AddMomentum(*menu);
-    connect(menu, &QMenu::aboutToShow, this, &ClassroomMenu::UpdateCopyResults);
+    menu_ = window.menuBar()->addMenu(tr("&View"));
+    menu_->setObjectName(QStringLiteral("View"));
+    menu_->setToolTipsVisible(true);
+    AddSpeeds(*menu_);
+    menu_->addSeparator();
+    AddPause(*menu_);
+    menu_->addSeparator();
+    zoom.AddTo(*menu_);
+    menu_->addSeparator();
+    AddCopyAndSave(*menu_);
+    menu_->addSeparator();
+    AddMomentum(*menu_);
+    connect(menu_, &QMenu::aboutToShow, this, &ClassroomMenu::UpdateCopyResults);
     UpdateCopyResults();
+    ShareKeysWith(*momentum_);
+}
+
+void ClassroomMenu::ShareKeysWith(QWidget& window)
+{
+    for (QAction* item : menu_->actions())
+        if (!item->shortcuts().isEmpty()) window.addAction(item);
 }
 
 void ClassroomMenu::AddSpeeds(QMenu& menu)
@@ -106,8 +119,46 @@ void ClassroomMenu::AddPause(QMenu& menu)
     connect(pause_, &QAction::toggled, this, [this](bool paused) {
         kit_.SetPaused(paused);
         step_->setEnabled(paused);
+        ShowPause(paused);
     });
     connect(step_, &QAction::triggered, this, [this] { kit_.Step(); });
+
+    // Above the picture's right end, under the buttons; not part of the picture that is
+    // copied or saved.
+    pauseNote_ = new QLabel(tr("Paused \u2014 F5 continues, F6 steps"), picture_.parentWidget());
+    pauseNote_->setObjectName(QStringLiteral("PauseNote"));
+    pauseNote_->setGeometry(TwipsRect(kPauseNotePlace.left, kPauseNotePlace.top, kPauseNotePlace.width,
+                                      kPauseNotePlace.height));
+    pauseNote_->setFont(Arial(kControlPoints, true));
+    pauseNote_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pauseNote_->hide();
+    connect(&window_, &QWidget::windowTitleChanged, this, &ClassroomMenu::KeepPauseInTitle);
+}
+
+void ClassroomMenu::RunStarting()
+{
+    if (pause_->isChecked()) pause_->setChecked(false);
+}
+
+void ClassroomMenu::ShowPause(bool paused)
+{
+    pauseNote_->setVisible(paused);
+    if (paused) {
+        title_ = window_.windowTitle();
+        KeepPauseInTitle();
+    } else {
+        window_.setWindowTitle(title_);
+    }
+}
+
+// A caption set while paused (a mode command's) keeps the pause's mark.
+void ClassroomMenu::KeepPauseInTitle()
+{
+    if (!pause_->isChecked()) return;
+    const QString paused = tr("%1 \u2014 Paused");
+    if (window_.windowTitle() == paused.arg(title_)) return;
+    title_ = window_.windowTitle();
+    window_.setWindowTitle(paused.arg(title_));
 }
 
 void ClassroomMenu::AddCopyAndSave(QMenu& menu)

@@ -5,8 +5,10 @@
 #include <QString>
 
 struct Scene;
+class FrameZoom;
 class MomentumWindow;
 class QAction;
+class QLabel;
 class QMainWindow;
 class QMenu;
 class QtDrawingArea;
@@ -14,15 +16,21 @@ class QtToolkit;
 
 // The "View" menu: what a teacher needs around the designed program. Slow motion and pause
 // with single steps (in the toolkit's side of a run: every pass is still dt = 0.01 s of
-// simulated time, so every number of a run is the same at every speed), copying and saving
-// the picture, copying the result lines, and the momentum and energy of a study collision.
-// Left at its defaults, the program behaves exactly as without it.
+// simulated time, so every number of a run is the same at every speed), the zoom of the
+// frame, copying and saving the picture, copying the result lines, and the momentum and
+// energy of a study collision. Its keys work in every window of the program. Left at its
+// defaults, the program behaves exactly as without it.
 class ClassroomMenu : public QObject {
     Q_OBJECT
 
 public:
     // Adds the menu to the window's menu bar, after the menus there.
-    ClassroomMenu(QMainWindow& window, QtToolkit& kit, QtDrawingArea& picture);
+    ClassroomMenu(QMainWindow& window, QtToolkit& kit, QtDrawingArea& picture, FrameZoom& zoom);
+
+    // RUN starts a run: a pause ends, since whoever presses RUN wants motion.
+    void RunStarting();
+    // The keys of the menu work in this window too (a window of the program's own).
+    void ShareKeysWith(QWidget& window);
 
     // A run has ended: where it was a study run that ends in its results report, the
     // momentum window takes the report's values; otherwise it shows none.
@@ -42,6 +50,9 @@ public:
 private:
     void AddSpeeds(QMenu& menu);
     void AddPause(QMenu& menu);
+    // While paused, the window's title and a line above the picture say so.
+    void ShowPause(bool paused);
+    void KeepPauseInTitle();
     void AddCopyAndSave(QMenu& menu);
     void AddMomentum(QMenu& menu);
     void CopyPicture();
@@ -53,7 +64,10 @@ private:
     QMainWindow& window_;
     QtToolkit& kit_;
     QtDrawingArea& picture_;
+    QMenu* menu_ = nullptr;
     QAction* pause_ = nullptr;
+    QLabel* pauseNote_ = nullptr;
+    QString title_;  // the window's title without the pause's mark
     QAction* step_ = nullptr;
     QAction* copyResults_ = nullptr;
     MomentumWindow* momentum_ = nullptr;

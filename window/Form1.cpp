@@ -26,6 +26,7 @@
 #include "window/FocusScrollBar.h"
 #include "window/Form1Layout.h"
 #include "window/Form2.h"
+#include "window/FrameZoom.h"
 #include "window/InfoTexts.h"
 #include "window/InputBox.h"
 #include "window/Layout.h"
@@ -90,8 +91,11 @@ Form1::Form1(std::unique_ptr<UniformSource> random, QWidget* parent) : QMainWind
     DescribeControls(controls);
     UseMenusFromTheKeyboard(*this);
     kit_ = std::make_unique<QtToolkit>(controls);
-    classroom_ = new ClassroomMenu(*this, *kit_, *picture1_);
+    zoom_ = new FrameZoom(*frame1_, *picture1_, *scroller_, this);
+    classroom_ = new ClassroomMenu(*this, *kit_, *picture1_, *zoom_);
     Load();
+    connect(zoom_, &FrameZoom::Zoomed, this, &Form1::PlaceFrame);
+    zoom_->UseRememberedChoice();
     Bind();
     vScroll1_->setFocus(Qt::OtherFocusReason);
 }
@@ -116,11 +120,12 @@ void Form1::BuildMenus()
     menuFont.setItalic(desktop.italic());
     menuBar()->setFont(menuFont);
 
-    QMenu* myOptions = AddMenu(*menuBar(), "MyOptions", "Options");
+    // Alt and the underlined letter open a menu (Alt+O, Alt+I; Alt+V the "View" menu).
+    QMenu* myOptions = AddMenu(*menuBar(), "MyOptions", "&Options");
     collision_ = AddItem(*myOptions, "Collision", "Studying the Collosion");
     game_ = AddItem(*myOptions, "Game", "The Collision Problem");
 
-    QMenu* info = AddMenu(*menuBar(), "Info", "Info");
+    QMenu* info = AddMenu(*menuBar(), "Info", "&Info");
     info1_ = AddItem(*info, "Info1", "Info Studying the Collision");
     info2_ = AddItem(*info, "Info2", "Info Collision Problem");
 }
@@ -252,7 +257,7 @@ void Form1::CoverScreen()
 void Form1::PlaceFrame()
 {
     const QSize outer = frameGeometry().size();
-    const QSize frame = TwipsRect(0, 0, kFrameWidth, kFrameHeight).size();
+    const QSize frame = frame1_->size();  // at the zoom
     // Until the window is shown its inside has not been laid out: the outer size stands for it.
     const QSize shown = scroller_->isVisible() ? scroller_->viewport()->size() : outer;
     // left = (window width - frame width) / 2; top = (window height - frame height) / 3
@@ -266,16 +271,21 @@ void Form1::PlaceFrame()
 }
 
 // The frame is placed anew whenever the window's size changes: the user's resizing, the
-// window manager's maximising, scroll bars coming or going.
+// window manager's maximising, scroll bars coming or going; at "Fit the window" it takes the
+// zoom that fits first.
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == scroller_->viewport() && event->type() == QEvent::Resize) PlaceFrame();
+    if (watched == scroller_->viewport() && event->type() == QEvent::Resize) {
+        if (zoom_ != nullptr) zoom_->RoomChanged();
+        PlaceFrame();
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void Form1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    if (zoom_ != nullptr) zoom_->RoomChanged();
     PlaceFrame();
 }
 
@@ -330,7 +340,10 @@ void Form1::ShowPointerShape(float x, float y)
 
 void Form1::ShowInformation(const InfoPage& page)
 {
-    if (form2_ == nullptr) form2_ = new Form2(this);
+    if (form2_ == nullptr) {
+        form2_ = new Form2(this);
+        classroom_->ShareKeysWith(*form2_);
+    }
     ShowSideWindow(*form2_, *this, SidePlace::Middle);
     form2_->SetCaption(page.caption);
     form2_->SetText(page.text);
@@ -340,6 +353,7 @@ void Form1::Run()
 {
     // RUN is disabled at the deepest nesting; this also holds a click that comes some other way.
     if (!kit_->BeginRun()) return;
+    classroom_->RunStarting();
     RunScene(scene_, *kit_, *picture1_);
     kit_->EndRun();
     if (!kit_->Ending()) classroom_->RunEnded(scene_);

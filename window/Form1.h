@@ -17,6 +17,7 @@ class QScrollArea;
 class QScrollBar;
 class ClassroomMenu;
 class Form2;
+class FrameZoom;
 class InputBox;
 class QtDrawingArea;
 class QtToolkit;
@@ -84,6 +85,7 @@ private:
     QtDrawingArea* picture1_ = nullptr;
     Form2* form2_ = nullptr;  // made by the first information command
     ClassroomMenu* classroom_ = nullptr;
+    FrameZoom* zoom_ = nullptr;
 
     std::unique_ptr<QtToolkit> kit_;
 };

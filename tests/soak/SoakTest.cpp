@@ -39,6 +39,7 @@
 #include "tests/soak/HostileTexts.h"
 #include "tests/soak/SceneInvariants.h"
 #include "tests/soak/UserInputs.h"
+#include "tests/window/IsolatedSettings.h"
 #include "window/Form1.h"
 #include "window/Form2.h"
 #include "window/QtDrawingArea.h"
@@ -468,6 +469,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(Message);
     QApplication app(argc, argv);
+    const IsolatedSettings settings;
     std::printf("soak: seed %llu, %ld actions\n", static_cast<unsigned long long>(options.seed), options.actions);
     std::fflush(stdout);
     Form1 form(std::make_unique<SeededSource>(options.seed));

@@ -76,13 +76,15 @@ protected:
 TEST_F(Classroom, MenuItemsAndTheirStates)
 {
     const QList<QAction*> menus = form.menuBar()->actions();
-    ASSERT_EQ(menus.back()->text(), "View");
+    ASSERT_EQ(menus.back()->text(), "&View");
     QStringList names;
     for (QAction* item : menus.back()->menu()->actions())
         if (!item->isSeparator()) names << item->objectName() + "=" + item->text();
     EXPECT_EQ(names.join(", ").toStdString(),
               "RealTime=Real time, HalfSpeed=Half speed, QuarterSpeed=Quarter speed, OneTenth=One tenth, "
-              "Pause=Pause, Step=One step, CopyPicture=Copy picture, CopyResults=Copy results, "
+              "Pause=Pause, Step=One step, "
+              "ZoomFit=Fit the window, Zoom100=100 %, Zoom150=150 %, Zoom200=200 %, ZoomIn=Zoom in, ZoomOut=Zoom out, "
+              "CopyPicture=Copy picture, CopyResults=Copy results, "
               "SavePicture=Save picture\u2026, MomentumAndEnergy=Momentum and energy");
 
     // speeds: exclusive, real time at start; each sets the time between two passes
