@@ -101,6 +101,36 @@ TEST_F(Zoom, LinesAreCrispAtTwoHundredPercent)
     }
 }
 
+// Every line lies on the pixels that its pixels at 100 % become at the zoom, wholly in its
+// colour: a line of width w at row 220 covers rows 220 - (w - 1) / 2 to 220 + (w - 1) / 2 at
+// 100 %, so z times those at zoom z (checked where the zoom times the device-pixel ratio is
+// whole, as at 200 % and 300 % on an ordinary screen).
+TEST(ZoomedArea, LinesCoverTheirZoomedPixels)
+{
+    for (double zoom : {2.0, 3.0}) {
+        for (int width : {1, 3}) {
+            QtDrawingArea area;
+            area.SetZoom(zoom);
+            area.resize(static_cast<int>(730 * zoom), static_cast<int>(470 * zoom));
+            area.SetScale(0, 235, 730, -235);
+            area.Clear();
+            area.SetLineWidth(width);
+            area.Line(100, 15, 600, 15, Rgb{255, 0, 255});
+            const QImage& image = area.Image();
+            const double devicePixels = zoom * image.devicePixelRatio();
+            if (devicePixels != std::floor(devicePixels)) continue;
+            const auto first = static_cast<int>((220 - (width - 1) / 2) * devicePixels);
+            const auto last = static_cast<int>((221 + (width - 1) / 2) * devicePixels) - 1;
+            const int column = static_cast<int>(300 * devicePixels);
+            for (int row = first - 2; row <= last + 2; ++row) {
+                const QColor expected = row >= first && row <= last ? QColor(255, 0, 255) : QColor(Qt::white);
+                EXPECT_EQ(image.pixelColor(column, row), expected)
+                    << "zoom " << zoom << ", width " << width << ", row " << row;
+            }
+        }
+    }
+}
+
 // A ball dragged at 150 % or 200 % lands where the same drag lands at 100 %, in scene units:
 // ball 1, at (40, 15) with radius 20, picked up off its centre and put down at x = 300 (and
 // at 301.5, between two pixels at 100 %).
