@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,7 @@
 #include "tests/window/WindowTestSupport.h"
 #include "window/ClassroomMenu.h"
 #include "window/Form1.h"
+#include "window/Form2.h"
 #include "window/MomentumWindow.h"
 #include "window/QtDrawingArea.h"
 #include "window/QtToolkit.h"
@@ -268,6 +270,116 @@ TEST_F(Classroom, MomentumAndEnergyOfTheWorkedCollision)
     Control<QAction>(*form.menuBar(), "Game")->trigger();
     Click("Command2");  // a problem-mode run shows nothing
     EXPECT_EQ(window->Number(0, 0), "\u2014");
+}
+
+// While paused the window says so where a teacher looks: its title, and a line under the
+// buttons, which is no part of the picture copied. A caption that a mode command sets while
+// paused keeps the mark; the pause lifted, the title is the caption alone.
+TEST_F(Classroom, PauseShowsInTheTitleAndAboveThePicture)
+{
+    auto* note = Control<QLabel>(form, "PauseNote");
+    EXPECT_EQ(form.windowTitle(), "ELASTIC COLLISION");
+    EXPECT_FALSE(note->isVisible());
+    Item("CopyPicture")->trigger();
+    const QImage running = QApplication::clipboard()->image();
+
+    QTest::keyClick(Control<QLineEdit>(form, "Text1(0)"), Qt::Key_F5);
+    EXPECT_EQ(form.windowTitle(), "ELASTIC COLLISION \u2014 Paused");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), "Paused \u2014 F5 continues, F6 steps");
+    // above the drawing area, inside the window
+    EXPECT_LE(note->mapTo(&form, QPoint(0, note->height())).y(), picture->mapTo(&form, QPoint(0, 0)).y());
+    EXPECT_TRUE(form.rect().contains(QRect(note->mapTo(&form, QPoint(0, 0)), note->size())));
+    Item("CopyPicture")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->image(), running);
+
+    Control<QAction>(*form.menuBar(), "Game")->trigger();
+    EXPECT_EQ(form.windowTitle(), "THE COLLISION PROBLEM \u2014 Paused");
+    QTest::keyClick(Control<QLineEdit>(form, "Text1(0)"), Qt::Key_F5);
+    EXPECT_EQ(form.windowTitle(), "THE COLLISION PROBLEM");
+    EXPECT_FALSE(note->isVisible());
+}
+
+// RUN ends a pause: after RUN, F5, RESET, RUN the new run moves and ends in its report, and
+// so does a RUN while paused between runs. Should RUN leave the pause on, a timer lifts it
+// after 10 s and the test fails rather than hangs.
+TEST_F(Classroom, RunEndsAPause)
+{
+    bool stuck = false;
+    const auto guard = [&] {
+        QTimer::singleShot(10000, &form, [&] {
+            if (!Kit().Paused()) return;
+            stuck = true;
+            Item("Pause")->trigger();
+        });
+    };
+    Click("Command2");
+    const Lines plain = Report();
+    Click("Command3");
+
+    bool innerReported = false;
+    InTheRun([&] {
+        QTest::keyClick(&form, Qt::Key_F5);
+        InTheRun([&] {
+            Click("Command3");
+            guard();
+            Click("Command2");  // returns when this run has ended
+            innerReported = Report() == plain;
+        });
+    });
+    Click("Command2");
+    EXPECT_FALSE(stuck);
+    EXPECT_TRUE(innerReported);
+    EXPECT_FALSE(Kit().Paused());
+    EXPECT_FALSE(Item("Pause")->isChecked());
+    EXPECT_EQ(form.windowTitle(), "ELASTIC COLLISION");
+
+    Click("Command3");
+    Item("Pause")->trigger();
+    guard();
+    Click("Command2");
+    EXPECT_FALSE(stuck);
+    EXPECT_EQ(Report(), plain);
+    EXPECT_FALSE(Control<QLabel>(form, "PauseNote")->isVisible());
+}
+
+// Every key of the "View" menu works from the momentum window and from the information
+// window, which take the focus when they open.
+TEST_F(Classroom, ViewKeysWorkInEveryWindow)
+{
+    Item("MomentumAndEnergy")->trigger();
+    auto* momentum = form.findChild<MomentumWindow*>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(momentum));
+    Control<QAction>(*form.menuBar(), "Info1")->trigger();
+    auto* information = form.findChild<Form2*>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(information));
+
+    for (QWidget* window : {static_cast<QWidget*>(momentum), static_cast<QWidget*>(information)}) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QWidget* focus = window->focusWidget() != nullptr ? window->focusWidget() : window;
+        const QString name = window->objectName();
+        QTest::keyClick(focus, Qt::Key_F5);
+        EXPECT_TRUE(Kit().Paused()) << name.toStdString();
+        QTest::keyClick(focus, Qt::Key_F5);
+        EXPECT_FALSE(Kit().Paused()) << name.toStdString();
+        QTest::keySequence(focus, QKeySequence(Qt::CTRL | Qt::Key_Plus));
+        EXPECT_TRUE(Item("Zoom150")->isChecked()) << name.toStdString();
+        QTest::keySequence(focus, QKeySequence(Qt::CTRL | Qt::Key_0));
+        EXPECT_TRUE(Item("Zoom100")->isChecked()) << name.toStdString();
+        QTest::keySequence(focus, QKeySequence::Save);
+        auto* dialog = form.findChild<QFileDialog*>("SavePictureDialog");
+        ASSERT_NE(dialog, nullptr) << name.toStdString();
+        dialog->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window->isVisible()) << name.toStdString();
+    }
+    // every item of the menu with a key, in both windows
+    for (QAction* item : Control<QMenu>(*form.menuBar(), "View")->actions()) {
+        if (item->shortcuts().isEmpty()) continue;
+        EXPECT_TRUE(momentum->actions().contains(item)) << item->objectName().toStdString();
+        EXPECT_TRUE(information->actions().contains(item)) << item->objectName().toStdString();
+    }
 }
 
 // The momentum window names the diagram's axes and agrees with the hand check of the report:
