@@ -29,6 +29,7 @@
 #include "window/FrameZoom.h"
 #include "window/InfoTexts.h"
 #include "window/InputBox.h"
+#include "window/KeepOnScreen.h"
 #include "window/Layout.h"
 #include "window/MenuBarKeys.h"
 #include "window/ProgramIdentity.h"
@@ -92,6 +93,7 @@ Form1::Form1(std::unique_ptr<UniformSource> random, QWidget* parent) : QMainWind
     UseMenusFromTheKeyboard(*this);
     kit_ = std::make_unique<QtToolkit>(controls);
     zoom_ = new FrameZoom(*frame1_, *picture1_, *scroller_, this);
+    new KeepOnScreen(*this);
     classroom_ = new ClassroomMenu(*this, *kit_, *picture1_, *zoom_);
     Load();
     connect(zoom_, &FrameZoom::Zoomed, this, &Form1::PlaceFrame);
