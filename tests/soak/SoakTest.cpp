@@ -1,6 +1,6 @@
 // A random-event soak of the main window. A seeded stream of user actions goes to the real
 // window on Qt's offscreen platform: RUN, RESET, the mode and information commands, the
-// "View" menu (pause, step, speeds, copying, the momentum window), pointer presses and
+// "View" menu (pause, step, speeds, zoom, copying, the momentum window), pointer presses and
 // releases anywhere, keys and pasted texts in the input boxes, the scroll bar, and QUIT at
 // the end. Each action arrives as a posted event, so a run's yield delivers the next one:
 // most actions happen inside runs, and RESET + RUN nest runs in runs. After every action
@@ -259,7 +259,7 @@ private:
         const char* name;
         void (*act)(Soak& soak, long index);
     };
-    static constexpr std::size_t kActionKinds = 20;
+    static constexpr std::size_t kActionKinds = 21;
     static const std::array<Action, kActionKinds> kActions;
 
     void Click(long index, QPushButton* button, const char* name)
@@ -284,6 +284,13 @@ private:
     {
         static constexpr std::array<const char*, 4> kSpeeds{"RealTime", "HalfSpeed", "QuarterSpeed", "OneTenth"};
         Choose(index, kSpeeds[Below(kSpeeds.size())]);
+    }
+
+    void ChooseZoom(long index)
+    {
+        static constexpr std::array<const char*, 6> kZooms{"ZoomFit", "Zoom100", "Zoom150",
+                                                           "Zoom200", "ZoomIn",  "ZoomOut"};
+        Choose(index, kZooms[Below(kZooms.size())]);
     }
 
     void CloseInformation(long index)
@@ -450,6 +457,7 @@ const std::array<Soak::Action, Soak::kActionKinds> Soak::kActions{{
     {1, "copying the picture", [](Soak& soak, long index) { soak.Choose(index, "CopyPicture"); }},
     {1, "copying the results", [](Soak& soak, long index) { soak.Choose(index, "CopyResults"); }},
     {1, "momentum and energy", [](Soak& soak, long index) { soak.Choose(index, "MomentumAndEnergy"); }},
+    {1, "zoom", [](Soak& soak, long index) { soak.ChooseZoom(index); }},
     {15, "nothing", [](Soak& soak, long index) { soak.Note(index, "nothing"); }},
 }};
 
