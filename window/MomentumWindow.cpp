@@ -93,7 +93,7 @@ void MomentumWindow::ShowValues(const std::array<ConservationRow, 3>& rows)
         for (std::size_t column = 0; column < rows[row].size(); ++column)
             numbers_[row][column]->setText(QString::fromStdString(rows[row][column]));
     }
-    note_->setText(QString::fromUtf8(kSource));
+    SetNote(QString::fromUtf8(kSource));
 }
 
 void MomentumWindow::Clear()
@@ -102,7 +102,15 @@ void MomentumWindow::Clear()
     for (auto& row : numbers_) {
         for (QLabel* number : row) number->setText(dash);
     }
-    note_->setText(QString::fromUtf8(kNothingYet));
+    SetNote(QString::fromUtf8(kNothingYet));
+}
+
+// The note wraps at its width; its height is what the text needs there, so that the window,
+// as large as its contents, makes room for it and for every row above it.
+void MomentumWindow::SetNote(const QString& text)
+{
+    note_->setText(text);
+    note_->setFixedHeight(note_->heightForWidth(note_->width()));
 }
 
 QString MomentumWindow::Number(int row, int column) const

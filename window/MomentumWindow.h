@@ -27,6 +27,8 @@ public:
     QString Number(int row, int column) const;
 
 private:
+    void SetNote(const QString& text);
+
     std::array<std::array<QLabel*, 3>, 3> numbers_{};
     QLabel* note_ = nullptr;
 };

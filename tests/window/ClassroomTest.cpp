@@ -470,6 +470,29 @@ TEST_F(Classroom, HugeNumbersFitTheMomentumWindow)
     wholeNumbers("the widest");
 }
 
+// Nothing in the momentum window is cut: every text has the room it needs, before a run, with
+// the note that follows a run, and after RESET.
+TEST_F(Classroom, MomentumWindowShowsEveryTextWhole)
+{
+    Item("MomentumAndEnergy")->trigger();
+    auto* window = form.findChild<MomentumWindow*>();
+    const auto whole = [&](const char* when) {
+        QApplication::processEvents();
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+            EXPECT_GE(label->height(), needed) << when << ": " << label->text().toStdString();
+            EXPECT_GE(label->width(), label->wordWrap() ? 0 : label->sizeHint().width()) << when;
+            EXPECT_TRUE(window->rect().contains(QRect(label->mapTo(window, QPoint(0, 0)), label->size())))
+                << when << ": " << label->text().toStdString();
+        }
+    };
+    whole("before a run");
+    Click("Command2");
+    whole("after a run");
+    Click("Command3");
+    whole("after RESET");
+}
+
 // A paused run still ends at QUIT, with status 0.
 TEST(ClassroomDeathTest, QuitWhilePausedEndsTheProgram)
 {
