@@ -7,7 +7,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # What building and running the program needs.
 RUN_PACKAGES=(build-essential cmake qt6-base-dev fonts-liberation)
 # What the tests need besides.
-TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev time xvfb xauth xdotool imagemagick openbox x11-utils
+TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev time xvfb xauth xdotool imagemagick openbox icewm x11-utils
                clang libclang-rt-14-dev desktop-file-utils appstream lintian)
 
 # ensure_packages PKG...: installs those that are missing (as root), or says how to. Waits up to

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -231,6 +232,27 @@ TEST_F(Zoom, ControlsAndFontsFollowTheZoom)
     EXPECT_EQ(run->geometry(), runAt100);
     EXPECT_DOUBLE_EQ(box->font().pointSizeF(), boxPoints);
     EXPECT_EQ(frame->size(), QSize(777, 553));
+}
+
+// A control that grows to fit a longer text (a translation, say), at 100 % or at a zoom,
+// keeps its grown size at every zoom after, as its size at 100 % times the zoom; so does a
+// label of the drawing area.
+TEST_F(Zoom, AControlGrownToFitItsTextKeepsThatSize)
+{
+    auto* caption = Control<QLabel>(*form, "Label2(0)");  // "V1 [cm/s]": 975 x 255 twips, 65 x 17
+    auto* line = Control<SceneLabel>(*picture, "Label3(3)");  // 2535 x 255 twips, 169 x 17
+    caption->resize(90, 17);
+    line->resize(200, 17);
+    Item("Zoom200")->trigger();
+    EXPECT_EQ(caption->size(), QSize(180, 34));
+    EXPECT_EQ(line->size(), QSize(400, 34));
+    caption->resize(210, 34);  // grown again at 200 %
+    Item("Zoom150")->trigger();
+    EXPECT_EQ(caption->size(), QSize(158, 26));  // 105 x 17 at 100 %
+    Item("Zoom100")->trigger();
+    EXPECT_EQ(caption->size(), QSize(105, 17));
+    EXPECT_EQ(line->size(), QSize(200, 17));
+    EXPECT_FLOAT_EQ(picture->LabelWidth({LabelGroup::ResultLine, 3}), 200);
 }
 
 // Ctrl++ and Ctrl+- step through 100, 150 and 200 %, Ctrl+0 goes back to 100 %, from any
