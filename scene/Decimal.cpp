@@ -77,7 +77,8 @@ std::optional<Decimal> Decimal::Read(std::string_view text)
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) number.negative_ = text[i++] == '-';
     Digits mostSignificantFirst;
     long long exponent = 0;
-    while (i < text.size() && IsDigit(text[i])) mostSignificantFirst.push_back(static_cast<std::uint8_t>(text[i++] - '0'));
+    while (i < text.size() && IsDigit(text[i]))
+        mostSignificantFirst.push_back(static_cast<std::uint8_t>(text[i++] - '0'));
     if (i < text.size() && text[i] == '.') {
         ++i;
         while (i < text.size() && IsDigit(text[i])) {

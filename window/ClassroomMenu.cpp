@@ -127,8 +127,8 @@ void ClassroomMenu::AddPause(QMenu& menu)
     // copied or saved.
     pauseNote_ = new QLabel(tr("Paused \u2014 F5 continues, F6 steps"), picture_.parentWidget());
     pauseNote_->setObjectName(QStringLiteral("PauseNote"));
-    pauseNote_->setGeometry(TwipsRect(kPauseNotePlace.left, kPauseNotePlace.top, kPauseNotePlace.width,
-                                      kPauseNotePlace.height));
+    pauseNote_->setGeometry(
+        TwipsRect(kPauseNotePlace.left, kPauseNotePlace.top, kPauseNotePlace.width, kPauseNotePlace.height));
     pauseNote_->setFont(Arial(kControlPoints, true));
     pauseNote_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     pauseNote_->hide();

@@ -23,8 +23,7 @@ QRect Scaled(const QRect& rect, double zoom)
 {
     const int left = Scaled(rect.left(), zoom);
     const int top = Scaled(rect.top(), zoom);
-    return {left, top, Scaled(rect.left() + rect.width(), zoom) - left,
-            Scaled(rect.top() + rect.height(), zoom) - top};
+    return {left, top, Scaled(rect.left() + rect.width(), zoom) - left, Scaled(rect.top() + rect.height(), zoom) - top};
 }
 
 QFont Scaled(const QFont& font, double zoom)
@@ -44,8 +43,8 @@ void KeepUnzoomed(QWidget& widget)
     const double zoom = widget.property(kZoomOfWidget).isValid() ? widget.property(kZoomOfWidget).toDouble() : 1.0;
     const bool keepsPlace = widget.property(kKeepsPlace).toBool();
     const QVariant applied = widget.property(kZoomedGeometry);
-    const bool moved = applied.isValid() && (keepsPlace ? applied.toRect().size() != widget.size()
-                                                        : applied.toRect() != widget.geometry());
+    const bool moved = applied.isValid() &&
+                       (keepsPlace ? applied.toRect().size() != widget.size() : applied.toRect() != widget.geometry());
     if (!applied.isValid() || moved) widget.setProperty(kUnzoomedGeometry, Scaled(widget.geometry(), 1.0 / zoom));
 
     if (!widget.testAttribute(Qt::WA_SetFont)) return;

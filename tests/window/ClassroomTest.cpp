@@ -450,8 +450,7 @@ TEST_F(Classroom, HugeNumbersFitTheMomentumWindow)
     const auto wholeNumbers = [&](const char* what) {
         for (int row = 0; row < 3; ++row)
             for (int column = 0; column < 3; ++column) {
-                const auto* number =
-                    window->findChild<QLabel*>(QStringLiteral("Number(%1,%2)").arg(row).arg(column));
+                const auto* number = window->findChild<QLabel*>(QStringLiteral("Number(%1,%2)").arg(row).arg(column));
                 EXPECT_GE(number->width(), number->sizeHint().width()) << what << ' ' << row << ", " << column;
             }
     };

@@ -226,7 +226,8 @@ TEST_F(Keyboard, AltAndALetterOpenItsMenu)
     for (const MenuKey& k : keys) {
         auto* target = Control<QWidget>(form, k.focus);
         target->setFocus(Qt::OtherFocusReason);
-        const QString text = qobject_cast<QLineEdit*>(target) != nullptr ? qobject_cast<QLineEdit*>(target)->text() : "";
+        const QString text =
+            qobject_cast<QLineEdit*>(target) != nullptr ? qobject_cast<QLineEdit*>(target)->text() : "";
         Type(k.key, Qt::AltModifier);
         EXPECT_EQ(QApplication::activePopupWidget(), Menu(k.menu)) << k.menu << " from " << k.focus;
         Type(Qt::Key_Escape);

@@ -142,8 +142,11 @@ TEST_F(Zoom, PointerMapsToTheSameSceneUnits)
         double factor;
         double to;
     };
-    const DragCase cases[] = {{"Zoom100", 1.0, 300}, {"Zoom150", 1.5, 300}, {"Zoom200", 2.0, 300},
-                              {"Zoom200", 2.0, 301.5}, {"Zoom150", 1.5, 123 + 1 / 3.0}};
+    const DragCase cases[] = {{"Zoom100", 1.0, 300},
+                              {"Zoom150", 1.5, 300},
+                              {"Zoom200", 2.0, 300},
+                              {"Zoom200", 2.0, 301.5},
+                              {"Zoom150", 1.5, 123 + 1 / 3.0}};
     for (const DragCase& c : cases) {
         Item(c.zoom)->trigger();
         Click("Command3");
@@ -189,7 +192,8 @@ TEST_F(Zoom, PictureAndLabelsKeepTheirPlacesInTheScale)
     const qint64 pictures = picture->PicturesDrawn();
     const auto* distance = Control<SceneLabel>(*picture, "Label1(0)");  // the tracks' distance
     const QPoint distanceAt100 = distance->pos();
-    for (const auto& [zoom, factor] : {std::pair{"Zoom200", 2.0}, std::pair{"Zoom150", 1.5}, std::pair{"Zoom100", 1.0}}) {
+    for (const auto& [zoom, factor] :
+         {std::pair{"Zoom200", 2.0}, std::pair{"Zoom150", 1.5}, std::pair{"Zoom100", 1.0}}) {
         Item(zoom)->trigger();
         EXPECT_EQ(picture->PicturesDrawn(), pictures) << zoom;
         // ball 1 at (40, 15), radius 20, its arrow along y = 15: red inside its rim, white beyond
@@ -199,13 +203,15 @@ TEST_F(Zoom, PictureAndLabelsKeepTheirPlacesInTheScale)
         EXPECT_EQ(at(40, 25), QColor(255, 0, 0)) << zoom;
         EXPECT_EQ(at(40, 15 + 17), QColor(255, 0, 0)) << zoom;
         EXPECT_EQ(at(40, 15 + 23), QColor(Qt::white)) << zoom;
-        EXPECT_EQ(distance->pos(), QPoint(std::lround(distanceAt100.x() * factor), std::lround(distanceAt100.y() * factor)))
+        EXPECT_EQ(distance->pos(),
+                  QPoint(std::lround(distanceAt100.x() * factor), std::lround(distanceAt100.y() * factor)))
             << zoom;
     }
 
     Click("Command2");
     const auto* line0 = Control<SceneLabel>(*picture, "Label3(0)");
-    for (const auto& [zoom, factor] : {std::pair{"Zoom200", 2.0}, std::pair{"Zoom150", 1.5}, std::pair{"Zoom100", 1.0}}) {
+    for (const auto& [zoom, factor] :
+         {std::pair{"Zoom200", 2.0}, std::pair{"Zoom150", 1.5}, std::pair{"Zoom100", 1.0}}) {
         Item(zoom)->trigger();
         EXPECT_TRUE(line0->isVisible());
         EXPECT_EQ(line0->pos(), QPoint(std::lround(5 * factor), 0)) << zoom;
@@ -226,7 +232,7 @@ TEST_F(Zoom, ControlsAndFontsFollowTheZoom)
     EXPECT_EQ(run->geometry(), QRect(732, 24, 866 - 732, 74 - 24));
     EXPECT_DOUBLE_EQ(box->font().pointSizeF(), boxPoints * 1.5);
     EXPECT_DOUBLE_EQ(run->font().pointSizeF(), 14.25 * 1.5);
-    EXPECT_EQ(frame->size(), QSize(1166, 830));  // 777 x 553, by its edges
+    EXPECT_EQ(frame->size(), QSize(1166, 830));                      // 777 x 553, by its edges
     EXPECT_EQ(Control<QScrollBar>(*form, "VScroll1")->width(), 38);  // 25 x 1.5
     Item("Zoom100")->trigger();
     EXPECT_EQ(run->geometry(), runAt100);
@@ -239,7 +245,7 @@ TEST_F(Zoom, ControlsAndFontsFollowTheZoom)
 // label of the drawing area.
 TEST_F(Zoom, AControlGrownToFitItsTextKeepsThatSize)
 {
-    auto* caption = Control<QLabel>(*form, "Label2(0)");  // "V1 [cm/s]": 975 x 255 twips, 65 x 17
+    auto* caption = Control<QLabel>(*form, "Label2(0)");      // "V1 [cm/s]": 975 x 255 twips, 65 x 17
     auto* line = Control<SceneLabel>(*picture, "Label3(3)");  // 2535 x 255 twips, 169 x 17
     caption->resize(90, 17);
     line->resize(200, 17);
@@ -266,10 +272,10 @@ TEST_F(Zoom, KeysStepTheZoom)
         int width;
     };
     const KeyCase cases[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), 1095},  {QKeySequence(Qt::CTRL | Qt::Key_Equal), 1460},
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), 1460},  {QKeySequence(Qt::CTRL | Qt::Key_Minus), 1095},
-        {QKeySequence(Qt::CTRL | Qt::Key_Minus), 730},  {QKeySequence(Qt::CTRL | Qt::Key_Minus), 730},
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), 1095},  {QKeySequence(Qt::CTRL | Qt::Key_0), 730},
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), 1095}, {QKeySequence(Qt::CTRL | Qt::Key_Equal), 1460},
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), 1460}, {QKeySequence(Qt::CTRL | Qt::Key_Minus), 1095},
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), 730}, {QKeySequence(Qt::CTRL | Qt::Key_Minus), 730},
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), 1095}, {QKeySequence(Qt::CTRL | Qt::Key_0), 730},
     };
     for (const KeyCase& c : cases) {
         QTest::keySequence(box, c.keys);
