@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <array>
 #include <cmath>
@@ -353,6 +354,15 @@ TEST_F(Zoom, ChoiceIsKeptForTheNextStart)
     Start();
     EXPECT_TRUE(Item("Zoom100")->isChecked());
     EXPECT_EQ(picture->width(), 730);
+
+    // a setting that names no zoom of the menu starts at 100 %
+    for (const QVariant& written :
+         {QVariant("175"), QVariant("-3"), QVariant("1e9"), QVariant("fit "), QVariant(2.0)}) {
+        QSettings().setValue("View/Zoom", written);
+        Start();
+        EXPECT_TRUE(Item("Zoom100")->isChecked()) << written.toString().toStdString();
+        EXPECT_EQ(picture->width(), 730) << written.toString().toStdString();
+    }
 }
 
 }  // namespace
