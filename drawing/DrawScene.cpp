@@ -11,6 +11,7 @@
 #include "scene/Failure.h"
 #include "scene/NumberText.h"
 #include "scene/Scene.h"
+#include "scene/Units.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ void PlaceDistanceLabel(const Scene& scene, const std::string& separator, Drawin
     // top = (h + y1 + y2) / 2
     const float top = Need((h + Num(scene.y1) + Num(scene.y2)) / Num(2));
     // d = |y1 − y2| / 10, in single precision
-    const float d = Need(Abs(Num(scene.y1) - Num(scene.y2)) / Num(10));
+    const float d = Need(Abs(Num(scene.y1) - Num(scene.y2)) / Num(kSceneUnitsPerCm));
     area.SetLabelTop(kDistanceLabel, top);
     area.SetLabelCaption(kDistanceLabel, CentimetreCaption("d = ", d, separator));
 }
@@ -131,7 +132,7 @@ void PlaceRadiusLabel(LabelId label, const std::string& name, float x, float y, 
     // left = x − r
     const float left = Need(Num(x) - Num(r));
     // r / 10, in single precision
-    const float cm = Need(Num(r) / Num(10));
+    const float cm = Need(Num(r) / Num(kSceneUnitsPerCm));
     area.SetLabelTop(label, top);
     area.SetLabelLeft(label, left);
     area.SetLabelCaption(label, CentimetreCaption(name, cm, separator));

@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <array>
 
+#include "commands/RunDriver.h"
+#include "commands/Toolkit.h"
 #include "drawing/DrawingArea.h"
 #include "scene/Conservation.h"
 #include "scene/Scene.h"
@@ -26,7 +28,7 @@
 #include "window/Layout.h"
 #include "window/MomentumWindow.h"
 #include "window/QtDrawingArea.h"
-#include "window/QtToolkit.h"
+#include "window/RunClock.h"
 #include "window/SceneLabel.h"
 #include "window/SideWindow.h"
 
@@ -67,8 +69,9 @@ QString DefaultPicturePath()
 
 }  // namespace
 
-ClassroomMenu::ClassroomMenu(QMainWindow& window, QtToolkit& kit, QtDrawingArea& picture, FrameZoom& zoom)
-    : QObject(&window), window_(window), kit_(kit), picture_(picture)
+ClassroomMenu::ClassroomMenu(QMainWindow& window, const Toolkit& kit, RunDriver& runs, RunClock& clock,
+                             QtDrawingArea& picture, FrameZoom& zoom)
+    : QObject(&window), window_(window), kit_(kit), runs_(runs), clock_(clock), picture_(picture)
 {
     menu_ = window.menuBar()->addMenu(tr("&View"));
     menu_->setObjectName(QStringLiteral("View"));
@@ -101,10 +104,13 @@ void ClassroomMenu::AddSpeeds(QMenu& menu)
         QAction* item = AddItem(menu, speed.name, speed.caption,
                                 "How fast the balls move on the screen; every number of a run stays the same.");
         item->setCheckable(true);
-        item->setChecked(speed.passMilliseconds == kit_.PassMilliseconds());
+        item->setChecked(speed.passMilliseconds == runs_.PassMilliseconds());
         speeds->addAction(item);
         const int milliseconds = speed.passMilliseconds;
-        connect(item, &QAction::triggered, this, [this, milliseconds] { kit_.SetPassMilliseconds(milliseconds); });
+        connect(item, &QAction::triggered, this, [this, milliseconds] {
+            runs_.SetPassMilliseconds(milliseconds);
+            clock_.Wake();
+        });
     }
 }
 
@@ -117,11 +123,15 @@ void ClassroomMenu::AddPause(QMenu& menu)
     step_->setShortcut(QKeySequence(Qt::Key_F6));
     step_->setEnabled(false);
     connect(pause_, &QAction::toggled, this, [this](bool paused) {
-        kit_.SetPaused(paused);
+        runs_.SetPaused(paused);
         step_->setEnabled(paused);
         ShowPause(paused);
+        clock_.Wake();
     });
-    connect(step_, &QAction::triggered, this, [this] { kit_.Step(); });
+    connect(step_, &QAction::triggered, this, [this] {
+        runs_.Step();
+        clock_.Wake();
+    });
 
     // Above the picture's right end, under the buttons; not part of the picture that is
     // copied or saved.
@@ -181,12 +191,12 @@ void ClassroomMenu::AddMomentum(QMenu& menu)
     momentum_ = new MomentumWindow(&window_);
 }
 
-void ClassroomMenu::RunEnded(const Scene& scene)
+void ClassroomMenu::RunEnded(const Scene& scene, RunEnd end)
 {
-    if (scene.problemMode || ResultsText().isEmpty())
-        momentum_->Clear();
-    else
+    if (end == RunEnd::Report)
         momentum_->ShowValues(ConservationTexts(Conservation(scene), kit_.DecimalSeparator()));
+    else
+        momentum_->Clear();
     UpdateCopyResults();
 }
 

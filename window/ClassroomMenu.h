@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include "commands/RunScene.h"
+
 struct Scene;
 class FrameZoom;
 class MomentumWindow;
@@ -12,29 +14,32 @@ class QLabel;
 class QMainWindow;
 class QMenu;
 class QtDrawingArea;
-class QtToolkit;
+class RunClock;
+class RunDriver;
+class Toolkit;
 
 // The "View" menu: what a teacher needs around the designed program. Slow motion and pause
-// with single steps (in the toolkit's side of a run: every pass is still dt = 0.01 s of
-// simulated time, so every number of a run is the same at every speed), the zoom of the
-// frame, copying and saving the picture, copying the result lines, and the momentum and
-// energy of a study collision. Its keys work in every window of the program. Left at its
-// defaults, the program behaves exactly as without it.
+// with single steps (the run driver's time: every pass is still dt = 0.01 s of simulated
+// time, so every number of a run is the same at every speed), the zoom of the frame, copying
+// and saving the picture, copying the result lines, and the momentum and energy of a study
+// collision. Its keys work in every window of the program. Left at its defaults, the program
+// behaves exactly as without it.
 class ClassroomMenu : public QObject {
     Q_OBJECT
 
 public:
     // Adds the menu to the window's menu bar, after the menus there.
-    ClassroomMenu(QMainWindow& window, QtToolkit& kit, QtDrawingArea& picture, FrameZoom& zoom);
+    ClassroomMenu(QMainWindow& window, const Toolkit& kit, RunDriver& runs, RunClock& clock, QtDrawingArea& picture,
+                  FrameZoom& zoom);
 
     // RUN starts a run: a pause ends, since whoever presses RUN wants motion.
     void RunStarting();
     // The keys of the menu work in this window too (a window of the program's own).
     void ShareKeysWith(QWidget& window);
 
-    // A run has ended: where it was a study run that ends in its results report, the
-    // momentum window takes the report's values; otherwise it shows none.
-    void RunEnded(const Scene& scene);
+    // A run has ended, as it says: where in its results report, the momentum window takes
+    // the report's values; otherwise it shows none.
+    void RunEnded(const Scene& scene, RunEnd end);
     // RESET or a mode command: the momentum window has nothing to show.
     void Reset();
     // The program ends: the momentum window closes with the main window.
@@ -62,7 +67,9 @@ private:
     void UpdateCopyResults();
 
     QMainWindow& window_;
-    QtToolkit& kit_;
+    const Toolkit& kit_;
+    RunDriver& runs_;
+    RunClock& clock_;
     QtDrawingArea& picture_;
     QMenu* menu_ = nullptr;
     QAction* pause_ = nullptr;

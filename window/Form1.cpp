@@ -19,7 +19,7 @@
 #include "commands/Commands.h"
 #include "commands/ProblemModeCommand.h"
 #include "commands/ResetScene.h"
-#include "commands/RunScene.h"
+#include "commands/RunDriver.h"
 #include "drawing/DrawingArea.h"
 #include "window/AccessibleTexts.h"
 #include "window/ClassroomMenu.h"
@@ -35,6 +35,7 @@
 #include "window/ProgramIdentity.h"
 #include "window/QtDrawingArea.h"
 #include "window/QtToolkit.h"
+#include "window/RunClock.h"
 #include "window/SceneLabel.h"
 #include "window/SideWindow.h"
 
@@ -92,9 +93,14 @@ Form1::Form1(std::unique_ptr<UniformSource> random, QWidget* parent) : QMainWind
     DescribeControls(controls);
     UseMenusFromTheKeyboard(*this);
     kit_ = std::make_unique<QtToolkit>(controls);
+    driver_ = std::make_unique<RunDriver>(scene_, *kit_, *picture1_);
+    clock_ = new RunClock(*driver_, *picture1_, this);
     zoom_ = new FrameZoom(*frame1_, *picture1_, *scroller_, this);
     new KeepOnScreen(*this);
-    classroom_ = new ClassroomMenu(*this, *kit_, *picture1_, *zoom_);
+    classroom_ = new ClassroomMenu(*this, *kit_, *driver_, *clock_, *picture1_, *zoom_);
+    driver_->SetRunEnded([this](RunEnd end) {
+        if (end != RunEnd::Quit) classroom_->RunEnded(scene_, end);
+    });
     Load();
     connect(zoom_, &FrameZoom::Zoomed, this, &Form1::PlaceFrame);
     zoom_->UseRememberedChoice();
@@ -104,11 +110,13 @@ Form1::Form1(std::unique_ptr<UniformSource> random, QWidget* parent) : QMainWind
 
 Form1::~Form1() = default;
 
-void Form1::SetPaced(bool paced) { kit_->SetPaced(paced); }
+void Form1::SetPaced(bool paced) { driver_->SetPaced(paced); }
 
 Toolkit& Form1::Kit() { return *kit_; }
 
-int Form1::RunsInProgress() const { return kit_->RunsInProgress(); }
+RunDriver& Form1::Runs() { return *driver_; }
+
+int Form1::RunsInProgress() const { return driver_->RunsInProgress(); }
 
 void Form1::BuildMenus()
 {
@@ -353,18 +361,15 @@ void Form1::ShowInformation(const InfoPage& page)
 
 void Form1::Run()
 {
-    // RUN is disabled at the deepest nesting; this also holds a click that comes some other way.
-    if (!kit_->BeginRun()) return;
+    if (!driver_->Run()) return;
     classroom_->RunStarting();
-    RunScene(scene_, *kit_, *picture1_);
-    kit_->EndRun();
-    if (!kit_->Ending()) classroom_->RunEnded(scene_);
+    clock_->Wake();
 }
 
 void Form1::EndProgram()
 {
-    if (kit_->Ending()) return;
-    kit_->BeginEnding();
+    if (driver_->Ending()) return;
+    driver_->Quit();
     if (form2_ != nullptr) form2_->close();
     classroom_->CloseWindows();
     close();

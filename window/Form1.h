@@ -21,6 +21,8 @@ class FrameZoom;
 class InputBox;
 class QtDrawingArea;
 class QtToolkit;
+class RunClock;
+class RunDriver;
 class Toolkit;
 struct InfoPage;
 
@@ -41,7 +43,8 @@ public:
 
     const Scene& SceneRecord() const { return scene_; }
     Toolkit& Kit();
-    // Runs in progress, each started inside the one before by RESET and RUN.
+    // The runs in progress, each started inside the one before by RESET and RUN.
+    RunDriver& Runs();
     int RunsInProgress() const;
 
 protected:
@@ -61,10 +64,9 @@ private:
     void PlaceFrame();
     void ShowInformation(const InfoPage& page);
     void ShowPointerShape(float x, float y);
-    // RUN: a run, unless the deepest nesting of runs is reached.
+    // RUN: a run starts on top of those in progress, unless the deepest nesting is reached.
     void Run();
-    // QUIT: both windows close, every run returns after its yield, the event loop ends
-    // with status 0.
+    // QUIT: both windows close, every run ends at once, the event loop ends with status 0.
     void EndProgram();
 
     Scene scene_;
@@ -88,4 +90,6 @@ private:
     FrameZoom* zoom_ = nullptr;
 
     std::unique_ptr<QtToolkit> kit_;
+    std::unique_ptr<RunDriver> driver_;
+    RunClock* clock_ = nullptr;
 };

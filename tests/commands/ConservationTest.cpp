@@ -5,7 +5,6 @@
 #include <ostream>
 #include <string>
 
-#include "commands/RunScene.h"
 #include "scene/Conservation.h"
 #include "scene/NumberText.h"
 #include "tests/scene/SceneFixture.h"
@@ -50,7 +49,7 @@ TEST_P(ConservationAfterARun, MomentumAndEnergyAreKept)
     const ConservationCase& c = GetParam();
     kit.scrollValue = c.scrollValue;
     ResetWith(c.v1, c.v2, c.m1, c.m2);
-    RunScene(scene, kit, area);
+    front.Run();
     ASSERT_TRUE(scene.collided);
     const double v1 = std::stod(c.v1), v2 = std::stod(c.v2), m1 = std::stod(c.m1), m2 = std::stod(c.m2);
     const ConservationValues values = Conservation(scene);
@@ -82,7 +81,7 @@ using Conservation = SceneTest;
 // same energy 2 · ½ · 2 · (1.85² + 0.75²) = 7.97 before and after.
 TEST_F(Conservation, EqualMassesAtImpact15ShowTheirNumbers)
 {
-    RunScene(scene, kit, area);
+    front.Run();
     const auto rows = ConservationTexts(::Conservation(scene), ",");
     EXPECT_EQ(rows[0], (ConservationRow{"0,00", "0,00", "0,00"}));
     EXPECT_EQ(rows[1], (ConservationRow{"0,00", "0,00", "0,00"}));
@@ -99,7 +98,7 @@ TEST_F(Conservation, TheHandCheckOfTheReportAgrees)
 {
     kit.scrollValue = 840;
     ResetWith("3", "-2", "1", "3");
-    RunScene(scene, kit, area);
+    front.Run();
     ASSERT_EQ(Line(1), "v1 (2.75 , 1.2)  cm/s");
     ASSERT_EQ(Line(2), "v2 ( -1.83 , -0.8 )  cm/s");
     ASSERT_EQ(Line(6), "v1' ( -4.12 , 1.2 )  cm/s");
@@ -179,7 +178,7 @@ TEST_F(Conservation, NothingWithoutAReportedCollision)
 
     kit.scrollValue = 400;  // tracks 60 apart: no contact
     ResetWith("2", "-2");
-    RunScene(scene, kit, area);
+    front.Run();
     ASSERT_FALSE(scene.collided);
     for (const ConservationRow& row : ConservationTexts(::Conservation(scene), ".")) EXPECT_EQ(row, dashes);
 }
@@ -189,7 +188,7 @@ TEST_F(Conservation, NothingFromAProblemModeRun)
     ChooseProblemMode(0.5F, 0.5F);
     kit.scrollValue = 900;
     ResetScene(scene, kit, area);
-    RunScene(scene, kit, area);
+    front.Run();
     const ConservationValues values = ::Conservation(scene);
     EXPECT_FALSE(values.momentumX.before.has_value());
     EXPECT_FALSE(values.energy.after.has_value());
@@ -219,11 +218,11 @@ TEST_F(Conservation, DashesWhereNothingWasComputed)
     };
     for (const UncomputableCase& c : cases) {
         ResetWith("2", "-2", "1.5", "2.5");
-        RunScene(scene, kit, area);
+        front.Run();
         for (const ConservationRow& row : ConservationTexts(::Conservation(scene), "."))
             ASSERT_EQ(std::count(row.begin(), row.end(), kDash), 0) << "the run before " << c.name;
         ResetWith("2", "-2", c.m1, c.m2);
-        RunScene(scene, kit, area);
+        front.Run();
         ASSERT_TRUE(scene.collided) << c.name;
         const auto rows = ConservationTexts(::Conservation(scene), ".");
         EXPECT_EQ(rows[0], c.momentumX) << c.name;
@@ -237,7 +236,7 @@ TEST_F(Conservation, DashesWhereNothingWasComputed)
 TEST_F(Conservation, LargeNumbersShowShort)
 {
     ResetWith("2", "-2", "1e30", "2");
-    RunScene(scene, kit, area);
+    front.Run();
     auto rows = ConservationTexts(::Conservation(scene), ".");
     // 1e30 · 1.85 + 2 · (-1.85) before and 1e30 · 1.85 + 2 · 5.55 after both show as
     // 1.85E+30, and their change as 0
@@ -246,7 +245,7 @@ TEST_F(Conservation, LargeNumbersShowShort)
     EXPECT_EQ(rows[2][0], "1.9925E+30");  // ½ 1e30 (1.85² + 0.75²) + ...
 
     ResetWith("2", "-2", "3e37", "3e37");
-    RunScene(scene, kit, area);
+    front.Run();
     rows = ConservationTexts(::Conservation(scene), ",");
     EXPECT_EQ(rows[2], (ConservationRow{"1,1955E+38", "1,1955E+38", "0,00"}));  // 3e37 · 3.985
     for (const ConservationRow& row : rows)

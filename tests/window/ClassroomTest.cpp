@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <ostream>
 #include <vector>
 
@@ -33,7 +34,7 @@
 #include "window/Form2.h"
 #include "window/MomentumWindow.h"
 #include "window/QtDrawingArea.h"
-#include "window/QtToolkit.h"
+#include "commands/RunDriver.h"
 #include "window/SceneLabel.h"
 
 namespace {
@@ -49,8 +50,14 @@ protected:
     }
 
     QAction* Item(const char* name) const { return Control<QAction>(*form.menuBar(), name); }
-    void Click(const char* button) { QTest::mouseClick(Control<QPushButton>(form, button), Qt::LeftButton); }
-    QtToolkit& Kit() { return static_cast<QtToolkit&>(form.Kit()); }
+    // A button clicked; after RUN, the run goes on to its end.
+    void Click(const char* button)
+    {
+        QTest::mouseClick(Control<QPushButton>(form, button), Qt::LeftButton);
+        if (std::string(button) == "Command2") {
+            ASSERT_TRUE(RunsFinish(form));
+        }
+    }
     ClassroomMenu& Menu() const { return *form.findChild<ClassroomMenu*>(); }
     Lines Report() const
     {
@@ -96,7 +103,7 @@ TEST_F(Classroom, MenuItemsAndTheirStates)
     for (const auto& [name, milliseconds] : speeds) {
         Item(name)->trigger();
         EXPECT_TRUE(Item(name)->isChecked()) << name;
-        EXPECT_EQ(Kit().PassMilliseconds(), milliseconds) << name;
+        EXPECT_EQ(form.Runs().PassMilliseconds(), milliseconds) << name;
         int checked = 0;
         for (const char* other : {"RealTime", "HalfSpeed", "QuarterSpeed", "OneTenth"})
             checked += Item(other)->isChecked();
@@ -110,11 +117,11 @@ TEST_F(Classroom, MenuItemsAndTheirStates)
     EXPECT_FALSE(Item("Step")->isEnabled());
     QTest::keyClick(Control<QLineEdit>(form, "Text1(0)"), Qt::Key_F5);
     EXPECT_TRUE(Item("Pause")->isChecked());
-    EXPECT_TRUE(Kit().Paused());
+    EXPECT_TRUE(form.Runs().Paused());
     EXPECT_TRUE(Item("Step")->isEnabled());
     EXPECT_EQ(Control<QLineEdit>(form, "Text1(0)")->text(), "2");  // the box took no text
     QTest::keyClick(Control<QLineEdit>(form, "Text1(0)"), Qt::Key_F5);
-    EXPECT_FALSE(Kit().Paused());
+    EXPECT_FALSE(form.Runs().Paused());
 
     // copying the results: only once there are some, and the item says so
     EXPECT_FALSE(Item("CopyResults")->isEnabled());
@@ -308,7 +315,7 @@ TEST_F(Classroom, RunEndsAPause)
     bool stuck = false;
     const auto guard = [&] {
         QTimer::singleShot(10000, &form, [&] {
-            if (!Kit().Paused()) return;
+            if (!form.Runs().Paused()) return;
             stuck = true;
             Item("Pause")->trigger();
         });
@@ -330,7 +337,7 @@ TEST_F(Classroom, RunEndsAPause)
     Click("Command2");
     EXPECT_FALSE(stuck);
     EXPECT_TRUE(innerReported);
-    EXPECT_FALSE(Kit().Paused());
+    EXPECT_FALSE(form.Runs().Paused());
     EXPECT_FALSE(Item("Pause")->isChecked());
     EXPECT_EQ(form.windowTitle(), "ELASTIC COLLISION");
 
@@ -360,9 +367,9 @@ TEST_F(Classroom, ViewKeysWorkInEveryWindow)
         QWidget* focus = window->focusWidget() != nullptr ? window->focusWidget() : window;
         const QString name = window->objectName();
         QTest::keyClick(focus, Qt::Key_F5);
-        EXPECT_TRUE(Kit().Paused()) << name.toStdString();
+        EXPECT_TRUE(form.Runs().Paused()) << name.toStdString();
         QTest::keyClick(focus, Qt::Key_F5);
-        EXPECT_FALSE(Kit().Paused()) << name.toStdString();
+        EXPECT_FALSE(form.Runs().Paused()) << name.toStdString();
         QTest::keySequence(focus, QKeySequence(Qt::CTRL | Qt::Key_Plus));
         EXPECT_TRUE(Item("Zoom150")->isChecked()) << name.toStdString();
         QTest::keySequence(focus, QKeySequence(Qt::CTRL | Qt::Key_0));
@@ -501,18 +508,19 @@ TEST(ClassroomDeathTest, QuitWhilePausedEndsTheProgram)
             form.show();
             auto* pause = Control<QAction>(*form.menuBar(), "Pause");
             QTimer::singleShot(0, &form, [&] {
+                QTest::mouseClick(Control<QPushButton>(form, "Command2"), Qt::LeftButton);
                 QTimer::singleShot(0, &form, [&] {
                     pause->trigger();
-                    QTimer::singleShot(
-                        50, &form, [&] { QTest::mouseClick(Control<QPushButton>(form, "Command1"), Qt::LeftButton); });
+                    QTimer::singleShot(50, &form, [&] {
+                        std::fprintf(stderr, "quit while %d run(s) held\n", form.RunsInProgress());
+                        QTest::mouseClick(Control<QPushButton>(form, "Command1"), Qt::LeftButton);
+                    });
                 });
-                QTest::mouseClick(Control<QPushButton>(form, "Command2"), Qt::LeftButton);
-                std::fprintf(stderr, "run returned\n");
             });
             QTimer::singleShot(30000, [] { std::_Exit(3); });
             std::exit(QApplication::exec());
         },
-        testing::ExitedWithCode(0), "run returned");
+        testing::ExitedWithCode(0), "quit while 1 run\\(s\\) held");
 }
 
 }  // namespace

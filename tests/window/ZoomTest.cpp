@@ -20,6 +20,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "tests/window/WindowTestSupport.h"
 #include "window/ClassroomMenu.h"
@@ -47,7 +48,14 @@ protected:
     }
 
     QAction* Item(const char* name) const { return Control<QAction>(*form->menuBar(), name); }
-    void Click(const char* button) { QTest::mouseClick(Control<QPushButton>(*form, button), Qt::LeftButton); }
+    // A button clicked; after RUN, the run goes on to its end.
+    void Click(const char* button)
+    {
+        QTest::mouseClick(Control<QPushButton>(*form, button), Qt::LeftButton);
+        if (std::string(button) == "Command2") {
+            ASSERT_TRUE(RunsFinish(*form));
+        }
+    }
     const Scene& SceneRecord() const { return form->SceneRecord(); }
     Lines Report() const
     {
@@ -167,6 +175,7 @@ TEST_F(Zoom, EveryNumberStaysTheSame)
 {
     Click("Command2");
     const Lines plain = Report();
+    ASSERT_EQ(plain[0], "Before the collision :");
     const float height = picture->LabelHeight({LabelGroup::ResultLine, 0});
     const QPoint line11 = Control<SceneLabel>(*picture, "Label3(11)")->pos();
     for (const char* zoom : {"Zoom150", "Zoom200"}) {
