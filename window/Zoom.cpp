@@ -26,14 +26,32 @@ QRect Scaled(const QRect& rect, double zoom)
     return {left, top, Scaled(rect.left() + rect.width(), zoom) - left, Scaled(rect.top() + rect.height(), zoom) - top};
 }
 
-QFont Scaled(const QFont& font, double zoom)
+// The font at the zoom: its size in whole pixels, as the screen draws it, times the zoom and
+// rounded down, so that a text that fits its control at 100 % fits it at every zoom (a size
+// rounded up, as 19.5 pixels drawn at 20, makes the text wider than the zoomed control).
+QFont Zoomed(const QFont& font, double zoom, int dpi)
 {
-    QFont scaled = font;
+    if (zoom == 1.0) return font;
+    QFont zoomed = font;
+    if (font.pointSizeF() > 0) {
+        const double pixels = std::round(font.pointSizeF() * dpi / 72.0);
+        const double zoomedPixels = std::max(1.0, std::floor(pixels * zoom + 1e-9));
+        zoomed.setPointSizeF(zoomedPixels * 72.0 / dpi);
+    } else if (font.pixelSize() > 0) {
+        zoomed.setPixelSize(std::max(1, static_cast<int>(std::floor(font.pixelSize() * zoom + 1e-9))));
+    }
+    return zoomed;
+}
+
+// A font set while zoomed, at 100 %.
+QFont Unzoomed(const QFont& font, double zoom)
+{
+    QFont unzoomed = font;
     if (font.pointSizeF() > 0)
-        scaled.setPointSizeF(font.pointSizeF() * zoom);
+        unzoomed.setPointSizeF(font.pointSizeF() / zoom);
     else if (font.pixelSize() > 0)
-        scaled.setPixelSize(std::max(1, Scaled(font.pixelSize(), zoom)));
-    return scaled;
+        unzoomed.setPixelSize(std::max(1, Scaled(font.pixelSize(), 1.0 / zoom)));
+    return unzoomed;
 }
 
 // The widget's geometry and font at 100 %: those kept, unless something changed them since
@@ -50,7 +68,7 @@ void KeepUnzoomed(QWidget& widget)
     if (!widget.testAttribute(Qt::WA_SetFont)) return;
     const QVariant appliedFont = widget.property(kZoomedFont);
     if (!appliedFont.isValid() || appliedFont.value<QFont>() != widget.font())
-        widget.setProperty(kUnzoomedFont, Scaled(widget.font(), 1.0 / zoom));
+        widget.setProperty(kUnzoomedFont, Unzoomed(widget.font(), zoom));
 }
 
 void Zoom(QWidget& widget, double zoom, bool keepPlace)
@@ -64,7 +82,7 @@ void Zoom(QWidget& widget, double zoom, bool keepPlace)
     widget.setProperty(kZoomedGeometry, widget.geometry());
     const QVariant font = widget.property(kUnzoomedFont);
     if (font.isValid()) {
-        widget.setFont(Scaled(font.value<QFont>(), zoom));
+        widget.setFont(Zoomed(font.value<QFont>(), zoom, widget.logicalDpiY()));
         widget.setProperty(kZoomedFont, widget.font());
     }
     widget.setProperty(kZoomOfWidget, zoom);

@@ -23,7 +23,8 @@ double ZoomedOut(double zoom);
 
 // Puts the root widget and every widget inside it at the zoom: place, size and font each
 // those at 100 % times the zoom (places and sizes by their edges, to whole pixels, so that
-// controls that meet at 100 % meet at every zoom). A widget's place, size and font at 100 %
+// controls that meet at 100 % meet at every zoom; fonts in whole pixels, rounded down, so
+// that a text that fits at 100 % fits at every zoom). A widget's place, size and font at 100 %
 // are taken the first time it is zoomed, and afresh when something else changed them since
 // (a box grown to fit a longer text). The root keeps its place, and so does a widget marked
 // with KeepPlaceWhenZoomed: its parent places it.

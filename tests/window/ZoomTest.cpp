@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -240,8 +242,11 @@ TEST_F(Zoom, ControlsAndFontsFollowTheZoom)
     Item("Zoom150")->trigger();
     // RUN at 7320, 240 twips, 1335 x 495: (488, 16) to (577, 49) at 100 %
     EXPECT_EQ(run->geometry(), QRect(732, 24, 866 - 732, 74 - 24));
-    EXPECT_DOUBLE_EQ(box->font().pointSizeF(), boxPoints * 1.5);
-    EXPECT_DOUBLE_EQ(run->font().pointSizeF(), 14.25 * 1.5);
+    // 9.75 points are 13 pixels, 14.25 points 19: at 150 % 19 and 28 pixels (19.5 and 28.5
+    // rounded down)
+    EXPECT_DOUBLE_EQ(boxPoints, 9.75);
+    EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 19 * 0.75);
+    EXPECT_DOUBLE_EQ(run->font().pointSizeF(), 28 * 0.75);
     EXPECT_EQ(frame->size(), QSize(1166, 830));                      // 777 x 553, by its edges
     EXPECT_EQ(Control<QScrollBar>(*form, "VScroll1")->width(), 38);  // 25 x 1.5
     Item("Zoom100")->trigger();
@@ -269,6 +274,37 @@ TEST_F(Zoom, AControlGrownToFitItsTextKeepsThatSize)
     EXPECT_EQ(caption->size(), QSize(105, 17));
     EXPECT_EQ(line->size(), QSize(200, 17));
     EXPECT_FLOAT_EQ(picture->LabelWidth({LabelGroup::ResultLine, 3}), 200);
+}
+
+// Every text of the frame that fits its control at 100 % fits it at every zoom, the
+// captions in the drawing area too ("X  (center-center)" fits its 101 pixels by a hair).
+TEST_F(Zoom, TextsThatFitAt100PercentFitAtEveryZoom)
+{
+    std::map<const QLabel*, bool> fitsAt100;
+    const auto labels = Control<QFrame>(*form, "Frame1")->findChildren<QLabel*>();
+    for (const QLabel* label : labels)
+        if (!label->text().isEmpty() && !label->wordWrap())
+            fitsAt100[label] = label->fontMetrics().horizontalAdvance(label->text()) <= label->width() + 0.5;
+    ASSERT_TRUE(fitsAt100.at(Control<QLabel>(*picture, "Label4(0)")));
+    form->showNormal();
+    const auto check = [&](const std::string& zoom) {
+        for (const auto& [label, fits] : fitsAt100) {
+            if (!fits) continue;
+            const QFontMetricsF metrics(label->font());
+            EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width() + 0.5)
+                << zoom << ": " << label->objectName().toStdString();
+        }
+    };
+    for (const char* item : {"Zoom150", "Zoom200"}) {
+        Item(item)->trigger();
+        check(item);
+    }
+    Item("ZoomFit")->trigger();
+    for (int width = 600; width <= 3200; width += 260) {
+        form->resize(width, width * 2 / 3);
+        QCoreApplication::processEvents();
+        check("fit at " + std::to_string(picture->width() * 10 / 730) + " tenths");
+    }
 }
 
 // Ctrl++ and Ctrl+- step through 100, 150 and 200 %, Ctrl+0 goes back to 100 %, from any
