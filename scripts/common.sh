@@ -9,7 +9,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # tell the program its window was destroyed from outside.)
 RUN_PACKAGES=(build-essential cmake qt6-base-dev qt6-wayland libxcb1-dev fonts-liberation)
 # What the tests need besides.
-TEST_PACKAGES=(python3 googletest libgtest-dev libgmock-dev libbenchmark-dev time xvfb xauth xdotool imagemagick openbox
+TEST_PACKAGES=(python3 googletest libgtest-dev libgmock-dev libbenchmark-dev time xvfb xauth xdotool imagemagick openbox icewm
                x11-utils weston clang libclang-rt-14-dev desktop-file-utils appstream lintian)
 
 # What the browser edition needs: emscripten builds it (Python runs emscripten, Node its

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +23,9 @@
 #include "drawing/DrawingArea.h"
 #include "scene/Conservation.h"
 #include "scene/Scene.h"
+#include "window/Form1Layout.h"
+#include "window/FrameZoom.h"
+#include "window/Layout.h"
 #include "window/MomentumWindow.h"
 #include "window/PictureFile.h"
 #include "window/QtDrawingArea.h"
@@ -81,21 +85,30 @@ QString FilterSuffix(const QString& filter)
 }  // namespace
 
 ClassroomMenu::ClassroomMenu(QMainWindow& window, const Toolkit& kit, RunDriver& runs, RunClock& clock,
-                             QtDrawingArea& picture)
+                             QtDrawingArea& picture, FrameZoom& zoom)
     : QObject(&window), window_(window), kit_(kit), runs_(runs), clock_(clock), picture_(picture)
 {
-    QMenu* menu = window.menuBar()->addMenu(QStringLiteral("View"));
-    menu->setObjectName(QStringLiteral("View"));
-    menu->setToolTipsVisible(true);
-    AddSpeeds(*menu);
-    menu->addSeparator();
-    AddPause(*menu);
-    menu->addSeparator();
-    AddCopyAndSave(*menu);
-    menu->addSeparator();
-    AddMomentum(*menu);
-    connect(menu, &QMenu::aboutToShow, this, &ClassroomMenu::UpdateCopyResults);
+    menu_ = window.menuBar()->addMenu(tr("&View"));
+    menu_->setObjectName(QStringLiteral("View"));
+    menu_->setToolTipsVisible(true);
+    AddSpeeds(*menu_);
+    menu_->addSeparator();
+    AddPause(*menu_);
+    menu_->addSeparator();
+    zoom.AddTo(*menu_);
+    menu_->addSeparator();
+    AddCopyAndSave(*menu_);
+    menu_->addSeparator();
+    AddMomentum(*menu_);
+    connect(menu_, &QMenu::aboutToShow, this, &ClassroomMenu::UpdateCopyResults);
     UpdateCopyResults();
+    ShareKeysWith(*momentum_);
+}
+
+void ClassroomMenu::ShareKeysWith(QWidget& window)
+{
+    for (QAction* item : menu_->actions())
+        if (!item->shortcuts().isEmpty()) window.addAction(item);
 }
 
 void ClassroomMenu::AddSpeeds(QMenu& menu)
@@ -127,12 +140,50 @@ void ClassroomMenu::AddPause(QMenu& menu)
     connect(pause_, &QAction::toggled, this, [this](bool paused) {
         runs_.SetPaused(paused);
         step_->setEnabled(paused);
+        ShowPause(paused);
         clock_.Wake();
     });
     connect(step_, &QAction::triggered, this, [this] {
         runs_.Step();
         clock_.Wake();
     });
+
+    // Above the picture's right end, under the buttons; not part of the picture that is
+    // copied or saved.
+    pauseNote_ = new QLabel(tr("Paused \u2014 F5 continues, F6 steps"), picture_.parentWidget());
+    pauseNote_->setObjectName(QStringLiteral("PauseNote"));
+    pauseNote_->setGeometry(
+        TwipsRect(kPauseNotePlace.left, kPauseNotePlace.top, kPauseNotePlace.width, kPauseNotePlace.height));
+    pauseNote_->setFont(Arial(kControlPoints, true));
+    pauseNote_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pauseNote_->hide();
+    connect(&window_, &QWidget::windowTitleChanged, this, &ClassroomMenu::KeepPauseInTitle);
+}
+
+void ClassroomMenu::RunStarting()
+{
+    if (pause_->isChecked()) pause_->setChecked(false);
+}
+
+void ClassroomMenu::ShowPause(bool paused)
+{
+    pauseNote_->setVisible(paused);
+    if (paused) {
+        title_ = window_.windowTitle();
+        KeepPauseInTitle();
+    } else {
+        window_.setWindowTitle(title_);
+    }
+}
+
+// A caption set while paused (a mode command's) keeps the pause's mark.
+void ClassroomMenu::KeepPauseInTitle()
+{
+    if (!pause_->isChecked()) return;
+    const QString paused = tr("%1 \u2014 Paused");
+    if (window_.windowTitle() == paused.arg(title_)) return;
+    title_ = window_.windowTitle();
+    window_.setWindowTitle(paused.arg(title_));
 }
 
 void ClassroomMenu::AddCopyAndSave(QMenu& menu)
@@ -157,8 +208,10 @@ void ClassroomMenu::AddMomentum(QMenu& menu)
 
 void ClassroomMenu::RunEnded(const Scene& scene, RunEnd end)
 {
-    if (end != RunEnd::Report) return;
-    momentum_->ShowValues(ConservationTexts(Conservation(scene), kit_.DecimalSeparator()));
+    if (end == RunEnd::Report)
+        momentum_->ShowValues(ConservationTexts(Conservation(scene), kit_.DecimalSeparator()));
+    else
+        momentum_->Clear();
     UpdateCopyResults();
 }
 

@@ -26,8 +26,10 @@
 #include "window/FocusScrollBar.h"
 #include "window/Form1Layout.h"
 #include "window/Form2.h"
+#include "window/FrameZoom.h"
 #include "window/InfoTexts.h"
 #include "window/InputBox.h"
+#include "window/KeepOnScreen.h"
 #include "window/Layout.h"
 #include "window/MenuBarKeys.h"
 #include "window/ProgramIdentity.h"
@@ -93,13 +95,17 @@ Form1::Form1(std::unique_ptr<UniformSource> random, QWidget* parent) : QMainWind
     kit_ = std::make_unique<QtToolkit>(controls);
     driver_ = std::make_unique<RunDriver>(scene_, *kit_, *picture1_);
     clock_ = new RunClock(*driver_, *picture1_, this);
-    classroom_ = new ClassroomMenu(*this, *kit_, *driver_, *clock_, *picture1_);
+    zoom_ = new FrameZoom(*frame1_, *picture1_, *scroller_, this);
+    new KeepOnScreen(*this);
+    classroom_ = new ClassroomMenu(*this, *kit_, *driver_, *clock_, *picture1_, *zoom_);
     driver_->SetRunEnded([this](RunEnd end) {
         if (end == RunEnd::Quit) return;
         classroom_->RunEnded(scene_, end);
         UpdatePointerShape();
     });
     Load();
+    connect(zoom_, &FrameZoom::Zoomed, this, &Form1::PlaceFrame);
+    zoom_->UseRememberedChoice();
     Bind();
     vScroll1_->setFocus(Qt::OtherFocusReason);
 }
@@ -126,11 +132,12 @@ void Form1::BuildMenus()
     menuFont.setItalic(desktop.italic());
     menuBar()->setFont(menuFont);
 
-    QMenu* myOptions = AddMenu(*menuBar(), "MyOptions", "Options");
+    // Alt and the underlined letter open a menu (Alt+O, Alt+I; Alt+V the "View" menu).
+    QMenu* myOptions = AddMenu(*menuBar(), "MyOptions", "&Options");
     collision_ = AddItem(*myOptions, "Collision", "Studying the Collosion");
     game_ = AddItem(*myOptions, "Game", "The Collision Problem");
 
-    QMenu* info = AddMenu(*menuBar(), "Info", "Info");
+    QMenu* info = AddMenu(*menuBar(), "Info", "&Info");
     info1_ = AddItem(*info, "Info1", "Info Studying the Collision");
     info2_ = AddItem(*info, "Info2", "Info Collision Problem");
 }
@@ -262,7 +269,7 @@ void Form1::CoverScreen()
 void Form1::PlaceFrame()
 {
     const QSize outer = frameGeometry().size();
-    const QSize frame = TwipsRect(0, 0, kFrameWidth, kFrameHeight).size();
+    const QSize frame = frame1_->size();  // at the zoom
     // Until the window is shown its inside has not been laid out: the outer size stands for it.
     const QSize shown = scroller_->isVisible() ? scroller_->viewport()->size() : outer;
     // left = (window width - frame width) / 2; top = (window height - frame height) / 3
@@ -276,16 +283,21 @@ void Form1::PlaceFrame()
 }
 
 // The frame is placed anew whenever the window's size changes: the user's resizing, the
-// window manager's maximising, scroll bars coming or going.
+// window manager's maximising, scroll bars coming or going; at "Fit the window" it takes the
+// zoom that fits first.
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == scroller_->viewport() && event->type() == QEvent::Resize) PlaceFrame();
+    if (watched == scroller_->viewport() && event->type() == QEvent::Resize) {
+        if (zoom_ != nullptr) zoom_->RoomChanged();
+        PlaceFrame();
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void Form1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    if (zoom_ != nullptr) zoom_->RoomChanged();
     PlaceFrame();
 }
 
@@ -353,7 +365,10 @@ void Form1::UpdatePointerShape()
 
 void Form1::ShowInformation(const InfoPage& page)
 {
-    if (form2_ == nullptr) form2_ = new Form2(this);
+    if (form2_ == nullptr) {
+        form2_ = new Form2(this);
+        classroom_->ShareKeysWith(*form2_);
+    }
     ShowSideWindow(*form2_, *this, SidePlace::Middle);
     form2_->SetCaption(page.caption);
     form2_->SetText(page.text);
@@ -361,7 +376,9 @@ void Form1::ShowInformation(const InfoPage& page)
 
 void Form1::Run()
 {
-    if (driver_->Run()) clock_->Wake();
+    if (!driver_->Run()) return;
+    classroom_->RunStarting();
+    clock_->Wake();
 }
 
 void Form1::EndProgram()

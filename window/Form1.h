@@ -19,6 +19,7 @@ class QScrollArea;
 class QScrollBar;
 class ClassroomMenu;
 class Form2;
+class FrameZoom;
 class InputBox;
 class QtDrawingArea;
 class QtToolkit;
@@ -92,6 +93,7 @@ private:
     Form2* form2_ = nullptr;  // made by the first information command
     ClassroomMenu* classroom_ = nullptr;
     std::optional<QPointF> pointerAt_;  // the pointer's last place on the drawing area, in scene units
+    FrameZoom* zoom_ = nullptr;
 
     std::unique_ptr<QtToolkit> kit_;
     std::unique_ptr<RunDriver> driver_;

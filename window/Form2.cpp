@@ -4,7 +4,9 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPalette>
+#include <QResizeEvent>
 #include <QShortcut>
+#include <algorithm>
 
 #include "window/LabelText.h"
 #include "window/Layout.h"
@@ -13,6 +15,12 @@
 namespace {
 
 const QColor kBackground(224, 224, 224);
+
+// The window's inside, the frame in it and the text in the frame, in twips.
+constexpr int kFormWidth = 9585;
+constexpr int kFormHeight = 3255;
+constexpr int kFrameLeft = 120, kFrameTop = 0, kFrameWidth = 9375, kFrameHeight = 3120;
+constexpr int kLabelLeft = 120, kLabelTop = 240, kLabelWidth = 9135, kLabelHeight = 2655;
 
 }  // namespace
 
@@ -23,16 +31,16 @@ Form2::Form2(QWidget* parent) : QWidget(parent, kSideWindowFlags)
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kBackground);
     setPalette(colours);
-    setFixedSize(TwipsRect(0, 0, 9585, 3255).size());
+    setFixedSize(TwipsRect(0, 0, kFormWidth, kFormHeight).size());
 
     frame1_ = new QFrame(this);
     frame1_->setObjectName(QStringLiteral("Frame1"));
     frame1_->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame1_->setGeometry(TwipsRect(120, 0, 9375, 3120));
+    frame1_->setGeometry(TwipsRect(kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight));
 
     label1_ = new QLabel(frame1_);
     label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setGeometry(TwipsRect(120, 240, 9135, 2655));
+    label1_->setGeometry(TwipsRect(kLabelLeft, kLabelTop, kLabelWidth, kLabelHeight));
     label1_->setFont(Arial(12, true));
     label1_->setTextFormat(Qt::PlainText);
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -45,6 +53,18 @@ Form2::Form2(QWidget* parent) : QWidget(parent, kSideWindowFlags)
     // Escape closes the window, as it closes other windows that only inform.
     auto* escape = new QShortcut(QKeySequence::Cancel, this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void Form2::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const QSize laidOut = TwipsRect(0, 0, kFormWidth, kFormHeight).size();
+    const QSize less = laidOut - size();
+    const auto shrink = [&less](QRect place) {
+        return QRect(place.topLeft(), place.size() - QSize(std::max(less.width(), 0), std::max(less.height(), 0)));
+    };
+    frame1_->setGeometry(shrink(TwipsRect(kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight)));
+    label1_->setGeometry(shrink(TwipsRect(kLabelLeft, kLabelTop, kLabelWidth, kLabelHeight)));
 }
 
 void Form2::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }

@@ -5,6 +5,7 @@
 
 class QFrame;
 class QLabel;
+class QResizeEvent;
 
 // The information window: a caption and a text, set by the information commands of the
 // main window. It does not block the main window.
@@ -17,6 +18,11 @@ public:
     void SetCaption(const std::string& caption);
     // A carriage return in the text starts a new line.
     void SetText(const std::string& text);
+
+protected:
+    // Made narrower or lower than laid out (on a small screen), the frame and the text
+    // keep their margins and the text wraps anew.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QFrame* frame1_ = nullptr;

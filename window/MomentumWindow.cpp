@@ -19,8 +19,10 @@ struct RowText {
 };
 
 constexpr std::array<RowText, 3> kRows{{
-    {"Momentum along x [kg\u00B7cm/s]", "momentum along x in kilogram centimetres per second"},
-    {"Momentum along y [kg\u00B7cm/s]", "momentum along y in kilogram centimetres per second"},
+    {"Momentum along X (center-center)\n[kg\u00B7cm/s]",
+     "momentum along X, the line of centres, in kilogram centimetres per second"},
+    {"Momentum along Y (tangential)\n[kg\u00B7cm/s]",
+     "momentum along Y, the tangent, in kilogram centimetres per second"},
     {"Kinetic energy [kg\u00B7cm\u00B2/s\u00B2]", "kinetic energy in kilogram square centimetres per square second"},
 }};
 constexpr std::array<const char*, 3> kColumns{"before", "after", "after \u2212 before"};
@@ -28,8 +30,14 @@ constexpr std::array<const char*, 3> kSpokenColumns{"before the collision", "aft
                                                     "change from before to after"};
 
 constexpr char kSource[] =
-    "The sums over both balls, from the velocity components of the results report (in cm/s, to hundredths) "
-    "and the masses. 1 kg\u00B7cm\u00B2/s\u00B2 is 10\u207B\u2074 J.";
+    "Along the axes of the collision diagram: X (center-center) along the line of the centres at the "
+    "collision, Y (tangential) along the tangent. The sums over both balls, worked out as by hand from the "
+    "components that the results report shows (cm/s) and the masses (kg); \u201C\u2014\u201D where a number "
+    "could not be computed. 1 kg\u00B7cm\u00B2/s\u00B2 is 10\u207B\u2074 J.";
+// The widest number the window shows: the short form with 7 significant digits and a long
+// exponent. The columns hold it from the start, so that the window keeps its size.
+constexpr char kWidestNumber[] = "-8.888888E+888";
+
 constexpr char kNothingYet[] =
     "Run a collision in study mode: its momentum and energy show here when the results report appears.";
 
@@ -52,6 +60,8 @@ MomentumWindow::MomentumWindow(QWidget* parent) : QWidget(parent, kSideWindowFla
             auto* number = new QLabel;
             number->setObjectName(QStringLiteral("Number(%1,%2)").arg(row).arg(column));
             number->setAlignment(Qt::AlignRight);
+            number->setText(QString::fromLatin1(kWidestNumber));
+            number->setMinimumWidth(number->sizeHint().width());
             number->setTextInteractionFlags(Qt::TextSelectableByMouse);
             number->setAccessibleName(QStringLiteral("%1 %2").arg(QString::fromUtf8(kRows[row].spokenName),
                                                                   QString::fromUtf8(kSpokenColumns[column])));
@@ -83,7 +93,7 @@ void MomentumWindow::ShowValues(const std::array<ConservationRow, 3>& rows)
         for (std::size_t column = 0; column < rows[row].size(); ++column)
             numbers_[row][column]->setText(QString::fromStdString(rows[row][column]));
     }
-    note_->setText(QString::fromUtf8(kSource));
+    SetNote(QString::fromUtf8(kSource));
 }
 
 void MomentumWindow::Clear()
@@ -92,7 +102,15 @@ void MomentumWindow::Clear()
     for (auto& row : numbers_) {
         for (QLabel* number : row) number->setText(dash);
     }
-    note_->setText(QString::fromUtf8(kNothingYet));
+    SetNote(QString::fromUtf8(kNothingYet));
+}
+
+// The note wraps at its width; its height is what the text needs there, so that the window,
+// as large as its contents, makes room for it and for every row above it.
+void MomentumWindow::SetNote(const QString& text)
+{
+    note_->setText(text);
+    note_->setFixedHeight(note_->heightForWidth(note_->width()));
 }
 
 QString MomentumWindow::Number(int row, int column) const

@@ -1,8 +1,8 @@
 // A random-event soak of the main window. A seeded stream of user actions goes to the real
 // window on Qt's offscreen platform: RUN, RESET, the mode and information commands, the
-// "View" menu (pause, step, speeds, copying, the momentum window, the Save dialog with its
-// answers), pointer presses and releases anywhere, keys and pasted texts in the input boxes,
-// the scroll bar, and QUIT at the end. Each action arrives as a posted event, so a run's yield delivers the next one:
+// "View" menu (pause, step, speeds, zoom, copying, the momentum window, the Save dialog with
+// its answers), pointer presses and releases anywhere, keys and pasted texts in the input
+// boxes, the scroll bar, and QUIT at the end. Each action arrives as a posted event, so a run's yield delivers the next one:
 // most actions happen inside runs, and RESET + RUN nest runs in runs. After every action
 // and every pass the scene's invariants are checked, and every action also checks that the
 // events posted before it have been delivered. A watchdog ends the process when no action
@@ -53,6 +53,7 @@
 #include "tests/soak/HostileTexts.h"
 #include "tests/soak/SceneInvariants.h"
 #include "tests/soak/UserInputs.h"
+#include "tests/window/IsolatedSettings.h"
 #include "window/Form1.h"
 #include "window/Form2.h"
 #include "window/QtDrawingArea.h"
@@ -300,7 +301,7 @@ private:
         const char* name;
         void (*act)(Soak& soak, long index);
     };
-    static constexpr std::size_t kActionKinds = 22;
+    static constexpr std::size_t kActionKinds = 23;
     static const std::array<Action, kActionKinds> kActions;
 
     void Click(long index, QPushButton* button, const char* name)
@@ -325,6 +326,13 @@ private:
     {
         static constexpr std::array<const char*, 4> kSpeeds{"RealTime", "HalfSpeed", "QuarterSpeed", "OneTenth"};
         Choose(index, kSpeeds[Below(kSpeeds.size())]);
+    }
+
+    void ChooseZoom(long index)
+    {
+        static constexpr std::array<const char*, 6> kZooms{"ZoomFit", "Zoom100", "Zoom150",
+                                                           "Zoom200", "ZoomIn",  "ZoomOut"};
+        Choose(index, kZooms[Below(kZooms.size())]);
     }
 
     void CloseInformation(long index)
@@ -615,6 +623,7 @@ const std::array<Soak::Action, Soak::kActionKinds> Soak::kActions{{
     {1, "momentum and energy", [](Soak& soak, long index) { soak.Choose(index, "MomentumAndEnergy"); }},
     {1, "the Save dialog", [](Soak& soak, long index) { soak.Choose(index, "SavePicture"); }},
     {1, "answering the Save dialog", [](Soak& soak, long index) { soak.AnswerSaveDialog(index); }},
+    {1, "zoom", [](Soak& soak, long index) { soak.ChooseZoom(index); }},
     {15, "nothing", [](Soak& soak, long index) { soak.Note(index, "nothing"); }},
 }};
 
@@ -644,6 +653,7 @@ int main(int argc, char* argv[])
     qunsetenv("XDG_CONFIG_HOME");
     qInstallMessageHandler(Message);
     QApplication app(argc, argv);
+    const IsolatedSettings settings;
     std::printf("soak: seed %llu, %ld actions\n", static_cast<unsigned long long>(options.seed), options.actions);
     std::fflush(stdout);
     Form1 form(std::make_unique<SeededSource>(options.seed));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QByteArray>
 
+#include "tests/window/IsolatedSettings.h"
 #include "window/AccessibleTexts.h"
 #include "window/ProgramIdentity.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    const IsolatedSettings settings;
     // as the program's main() does
     NameTheProgram();
     InstallAccessibleRoles();
