@@ -23,7 +23,7 @@ done
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 
-# what|a device whose presence leaves the case out|environment (besides none of DISPLAY,
+# what|a device whose presence leaves the case out|environment (besides none of DISPLAY, XDG_RUNTIME_DIR,
 # WAYLAND_DISPLAY, QT_QPA_PLATFORM, XDG_SESSION_TYPE)|arguments|reason given
 cases=(
   "no display at all||||DISPLAY is not set"
@@ -34,8 +34,10 @@ cases=(
  WAYLAND_DISPLAY=nobody-here||the Wayland display \"nobody-here\" did not accept a connection"
   "a platform that is not installed||QT_QPA_PLATFORM=no-such-platform||the platform \"no-such-platform\" named by\
  QT_QPA_PLATFORM could not be started"
-  "a Wayland session without X||WAYLAND_DISPLAY=wayland-0||DISPLAY is not set (for Wayland without X, install qt6-wayland\
- and set QT_QPA_PLATFORM=wayland)"
+  "a Wayland session without X, its display gone||XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=wayland-0||the Wayland\
+ display \"wayland-0\" did not accept a connection, and DISPLAY is not set"
+  "a Wayland session without X or a runtime folder||WAYLAND_DISPLAY=wayland-0||XDG_RUNTIME_DIR is not set, so no\
+ Wayland display can be found, and DISPLAY is not set"
   "-platform as the first argument||DISPLAY=:$free_display|-platform no-such-platform|the platform \"no-such-platform\"\
  given with -platform could not be started"
   "--platform after another argument|||-reverse --platform gone-platform|the platform \"gone-platform\" given with\
@@ -57,7 +59,7 @@ for entry in "${cases[@]}"; do
   fi
   read -ra settings <<<"$environment"
   read -ra words <<<"$arguments"
-  stderr=$(timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${settings[@]}" \
+  stderr=$(timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u XDG_RUNTIME_DIR "${settings[@]}" \
     "$program" "${words[@]}" 2>&1 >/dev/null </dev/null)
   status=$?
   [ "$status" -eq 1 ] || fail "$what: status $status, not 1"
