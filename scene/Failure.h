@@ -20,8 +20,8 @@ class Num {
 public:
     Num() = default;                                      // without a value
     Num(double v) : value_(v), has_(std::isfinite(v)) {}  // NOLINT: implicit on purpose
-    // A single-precision field widens to double here, exactly: the one place where the
-    // record's numbers enter the double-precision work.
+    // A single-precision field widens to double, exactly, as Num(scene.x1): the one widening
+    // that is not written as a cast (the core's warnings ask for a cast everywhere else).
     template <class T>
         requires std::same_as<T, float>
     Num(T v) : Num(static_cast<double>(v))  // NOLINT: implicit on purpose
