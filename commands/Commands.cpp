@@ -5,6 +5,7 @@
 #include "commands/ResetScene.h"
 #include "commands/Toolkit.h"
 #include "drawing/DrawArrow.h"
+#include "drawing/DrawFailed.h"
 #include "drawing/DrawScene.h"
 #include "drawing/DrawingArea.h"
 #include "drawing/Palette.h"
@@ -18,8 +19,8 @@ namespace {
 // Distance of the pointer from a ball's centre, in double precision.
 double PointerDistance(float x, float y, float centreX, float centreY)
 {
-    const double dx = static_cast<double>(x) - centreX;
-    const double dy = static_cast<double>(y) - centreY;
+    const double dx = static_cast<double>(x) - static_cast<double>(centreX);
+    const double dy = static_cast<double>(y) - static_cast<double>(centreY);
     // d = sqrt(dx^2 + dy^2)
     return std::sqrt(dx * dx + dy * dy);
 }
@@ -29,15 +30,15 @@ double PointerDistance(float x, float y, float centreX, float centreY)
 // strictly inside a ball, so a radius never drops below 0. Returns whether a rule held.
 bool ApplyPressRule(Scene& scene, int button, double d1, double d2)
 {
-    if (button == kLeftButton && d1 < scene.r1) {
+    if (button == kLeftButton && d1 < static_cast<double>(scene.r1)) {
         scene.r1 = scene.r1 + 1;
         scene.drag1 = true;
-    } else if (button == kLeftButton && d2 < scene.r2) {
+    } else if (button == kLeftButton && d2 < static_cast<double>(scene.r2)) {
         scene.r2 = scene.r2 + 1;
         scene.drag2 = true;
-    } else if (button == kRightButton && d1 < scene.r1) {
+    } else if (button == kRightButton && d1 < static_cast<double>(scene.r1)) {
         scene.r1 = scene.r1 - 1;
-    } else if (button == kRightButton && d2 < scene.r2) {
+    } else if (button == kRightButton && d2 < static_cast<double>(scene.r2)) {
         scene.r2 = scene.r2 - 1;
     } else {
         return false;
@@ -53,13 +54,22 @@ void TakeSpeed(Scene& scene, const Toolkit& kit, Box box)
     if (box == Box::V2) Store(scene.v2, InputNumber(kit.BoxText(Box::V2)) * Num(kSceneSpeedPerCmPerS));
 }
 
+// A ball's velocity arrow along its track: from its centre towards a point 10 to the right,
+// as long as its speed.
+void DrawTrackArrow(DrawingArea& area, float x, float y, float speed, Rgb colour)
+{
+    const auto startX = static_cast<double>(x);
+    const auto startY = static_cast<double>(y);
+    DrawArrow(area, startX, startY, static_cast<double>(speed), startX + 10, startY, colour);
+}
+
 // Both velocity arrows along the tracks, drawn over the scene. An arrow that cannot be
 // drawn ends this drawing there, as a failure ends a redraw.
 void DrawSpeedArrows(const Scene& scene, DrawingArea& area)
 {
     try {
-        DrawArrow(area, scene.x1, scene.y1, scene.v1, static_cast<double>(scene.x1) + 10, scene.y1, kBall1KeypadArrow);
-        DrawArrow(area, scene.x2, scene.y2, scene.v2, static_cast<double>(scene.x2) + 10, scene.y2, kBall2KeypadArrow);
+        DrawTrackArrow(area, scene.x1, scene.y1, scene.v1, kBall1KeypadArrow);
+        DrawTrackArrow(area, scene.x2, scene.y2, scene.v2, kBall2KeypadArrow);
     } catch (const DrawFailed&) {
         // the picture keeps what was drawn so far
     }
@@ -95,7 +105,8 @@ void PointerPress(Scene& scene, Toolkit& kit, DrawingArea& area, int button, flo
 bool BallUnderPointer(const Scene& scene, float x, float y)
 {
     if (scene.problemMode) return false;
-    return PointerDistance(x, y, scene.x1, scene.y1) < scene.r1 || PointerDistance(x, y, scene.x2, scene.y2) < scene.r2;
+    return PointerDistance(x, y, scene.x1, scene.y1) < static_cast<double>(scene.r1) ||
+           PointerDistance(x, y, scene.x2, scene.y2) < static_cast<double>(scene.r2);
 }
 
 void PointerRelease(Scene& scene, Toolkit& kit, DrawingArea& area, float x)

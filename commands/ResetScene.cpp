@@ -21,15 +21,15 @@ double ImpactFrom(std::int16_t maximum, std::int16_t value)
 void PlaceBalls(Scene& scene)
 {
     if (scene.problemMode) {
-        scene.x1 = 40;
-        scene.r1 = 10;
+        scene.x1 = kBall1StartX;
+        scene.r1 = kProblemRadius;
         Store(scene.x2, Num(scene.xMax) / Num(2));
-        scene.r2 = 10;
+        scene.r2 = kProblemRadius;
     } else {
-        scene.x1 = 40;
-        scene.r1 = 20;
-        scene.x2 = 690;
-        scene.r2 = 20;
+        scene.x1 = kBall1StartX;
+        scene.r1 = kStudyRadius;
+        scene.x2 = kStudyBall2StartX;
+        scene.r2 = kStudyRadius;
     }
 }
 

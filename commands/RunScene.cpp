@@ -27,10 +27,10 @@ void MoveBalls(Scene& scene)
 // stays in.
 bool PastBound(const Scene& scene, float x, float y)
 {
-    const Num right = Num(1.5) * Num(scene.xMax);
-    const Num top = Num(1.5) * Num(scene.yMax);
-    const Num left = -50;
-    const Num bottom = -Num(scene.yMax) * Num(1.5);
+    const Num right = Num(kOuterBoundPerExtent) * Num(scene.xMax);
+    const Num top = Num(kOuterBoundPerExtent) * Num(scene.yMax);
+    const Num left = kLeftBound;
+    const Num bottom = -Num(scene.yMax) * Num(kOuterBoundPerExtent);
     return Holds(Num(x) > right) || Holds(Num(y) > top) || Holds(Num(x) < left) || Holds(Num(y) < bottom);
 }
 

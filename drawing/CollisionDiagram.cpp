@@ -1,6 +1,7 @@
 #include "drawing/CollisionDiagram.h"
 
 #include "drawing/DrawArrow.h"
+#include "drawing/DrawFailed.h"
 #include "drawing/DrawingArea.h"
 #include "drawing/Palette.h"
 #include "scene/Scene.h"
@@ -20,8 +21,8 @@ struct Frame {
 // The grey axes: normal from C − 3·r1·n to C + 200·n, tangent from C − 3·r2·t to C + 200·t.
 void DrawAxes(const Scene& scene, const Frame& f, DrawingArea& area)
 {
-    DrawLine(area, f.c - Num(kAxisBack * scene.r1) * f.n, f.c + Num(kAxisReach) * f.n, kGrey);
-    DrawLine(area, f.c - Num(kAxisBack * scene.r2) * f.t, f.c + Num(kAxisReach) * f.t, kGrey);
+    DrawLine(area, f.c - Num(kAxisBack * static_cast<double>(scene.r1)) * f.n, f.c + Num(kAxisReach) * f.n, kGrey);
+    DrawLine(area, f.c - Num(kAxisBack * static_cast<double>(scene.r2)) * f.t, f.c + Num(kAxisReach) * f.t, kGrey);
 }
 
 // Both velocities before the collision, along the x axis.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "drawing/DrawFailed.h"
 #include "drawing/ScenePoint.h"
 #include "scene/Failure.h"
 

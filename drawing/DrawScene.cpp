@@ -5,6 +5,7 @@
 
 #include "drawing/CollisionDiagram.h"
 #include "drawing/DrawArrow.h"
+#include "drawing/DrawFailed.h"
 #include "drawing/DrawingArea.h"
 #include "drawing/Palette.h"
 #include "drawing/ScenePoint.h"
@@ -107,7 +108,7 @@ void PlaceAxisCaptions(const Scene& scene, ScenePoint c, DrawingArea& area)
 
 std::string CentimetreCaption(const std::string& name, float cm, const std::string& separator)
 {
-    return name + PlainNumberText(cm, separator) + " cm";
+    return name + PlainNumberText(static_cast<double>(cm), separator) + " cm";
 }
 
 // Label1(0), centred vertically between the tracks, shows their distance in cm.

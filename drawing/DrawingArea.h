@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "scene/Units.h"  // the area's extent in scene units
+
 // A colour as red, green, blue, each 0 to 255.
 struct Rgb {
     int r = 0;
@@ -14,11 +16,6 @@ struct Rgb {
 
 enum class LineStyle { Solid, Dotted };
 enum class FillStyle { Solid, Transparent };
-
-// The drawing area's extent in scene units: x from 0 to its width, y from minus to plus its
-// half-height (the scene's xMax and yMax).
-inline constexpr std::int16_t kAreaWidth = 730;
-inline constexpr std::int16_t kAreaHalfHeight = 235;
 
 // The labels that live inside the drawing area, in three groups.
 enum class LabelGroup {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing/DrawArrow.h"
+#include "drawing/DrawFailed.h"
 #include "drawing/DrawingArea.h"
 #include "scene/Failure.h"
 
@@ -24,18 +24,4 @@ inline void DrawLine(DrawingArea& area, ScenePoint from, ScenePoint to, Rgb colo
     const float x2 = Need(to.x);
     const float y2 = Need(to.y);
     area.Line(x1, y1, x2, y2, colour);
-}
-
-// The double value of a computed number for a drawing call; DrawFailed when it failed.
-inline double NeedValue(Num v)
-{
-    if (!v.HasValue()) throw DrawFailed{};
-    return v.Value();
-}
-
-// An arrow from computed points and length (see DrawArrow).
-inline void DrawArrow(DrawingArea& area, ScenePoint start, Num length, ScenePoint direction, Rgb colour)
-{
-    DrawArrow(area, NeedValue(start.x), NeedValue(start.y), NeedValue(length), NeedValue(direction.x),
-              NeedValue(direction.y), colour);
 }

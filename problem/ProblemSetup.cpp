@@ -18,7 +18,7 @@ void ClockUniformSource::SeedFromClock()
 // up to exactly 1, which must never happen here.
 float ClockUniformSource::Next()
 {
-    const std::uint32_t bits = engine_() >> 8;
+    const auto bits = static_cast<std::uint32_t>(engine_() >> 8);
     return static_cast<float>(bits) * 0x1p-24F;
 }
 
@@ -48,10 +48,10 @@ void PlaceHoleAndTarget(Scene& scene, UniformSource& random)
     float w = 0;
     Store(w, (Num(scene.r2) + Num(scene.targetR)) / Num(scene.arcR));
 
-    const double u1 = random.Next();
+    const auto u1 = static_cast<double>(random.Next());
     // hole angle = 2 pi - (w + u1 (pi/2 - w))
     const Num holeAngle = Num(kFullTurn) - (Num(w) + Num(u1) * (Num(kQuarterTurn) - Num(w)));
-    const double u2 = random.Next();
+    const auto u2 = static_cast<double>(random.Next());
     // target angle = w + u2 (pi/2 - w)
     const Num targetAngle = Num(w) + Num(u2) * (Num(kQuarterTurn) - Num(w));
 

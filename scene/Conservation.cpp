@@ -9,7 +9,7 @@ namespace {
 constexpr int kFirstScientificOrder = 7;
 
 // A number as the report's lines and the boxes write it: the plain number text.
-Decimal AsWritten(float value) { return Decimal::Read(PlainNumberText(value, ".")).value_or(Decimal()); }
+Decimal AsWritten(float value) { return Decimal::Read(PlainNumberText(static_cast<double>(value), ".")).value_or(Decimal()); }
 
 const Decimal kHalf = *Decimal::Read("0.5");
 

@@ -414,7 +414,7 @@ double ElementaryAtan(double x)
     int id = 0;
     if (ix >= 0x44100000) {  // |x| >= 2^66
         if (std::isnan(x)) return x;
-        const double z = kAtanHi[3] + 0x1p-120F;
+        const double z = kAtanHi[3] + 0x1p-120;
         return sign ? -z : z;
     }
     if (ix < 0x3fdc0000) {                // |x| < 0.4375

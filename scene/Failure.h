@@ -11,6 +11,7 @@
 // which may be without a value as well; Holds() reads it by the rule above.
 
 #include <cmath>
+#include <concepts>
 #include <limits>
 
 #include "scene/Elementary.h"
@@ -19,6 +20,13 @@ class Num {
 public:
     Num() = default;                                      // without a value
     Num(double v) : value_(v), has_(std::isfinite(v)) {}  // NOLINT: implicit on purpose
+    // A single-precision field widens to double, exactly, as Num(scene.x1): the one widening
+    // that is not written as a cast (the core's warnings ask for a cast everywhere else).
+    template <class T>
+        requires std::same_as<T, float>
+    Num(T v) : Num(static_cast<double>(v))  // NOLINT: implicit on purpose
+    {
+    }
 
     bool HasValue() const { return has_; }
     explicit operator bool() const = delete;  // ask HasValue(): a Num's truth is not its value
@@ -102,14 +110,4 @@ inline bool Assign(Num& target, Num v)
     if (!v.HasValue()) return false;
     target = v;
     return true;
-}
-
-// Thrown inside a redraw when a value handed to the drawing area fails; the redraw ends.
-struct DrawFailed {};
-
-// The single-precision value of v for the drawing area, or DrawFailed.
-inline float Need(Num v)
-{
-    if (!FitsSingle(v)) throw DrawFailed{};
-    return static_cast<float>(v.Value());
 }

@@ -23,8 +23,8 @@ struct LineValues {
 // that text shows).
 void ConvertComponent(float& field)
 {
-    const auto cmPerS = static_cast<float>(field / kSceneSpeedPerCmPerS);
-    Store(field, Num(RoundTwoDecimals(cmPerS)));
+    const auto cmPerS = static_cast<float>(static_cast<double>(field) / kSceneSpeedPerCmPerS);
+    Store(field, Num(RoundTwoDecimals(static_cast<double>(cmPerS))));
 }
 
 // |v| / 40, the speed in cm/s of a velocity in scene units per second.
@@ -60,7 +60,7 @@ LineValues CollisionValues(Scene& scene, const std::string& separator)
     }
     // v1 = sqrt(v1n^2 + v1t^2)
     Store(scene.v1, Sqrt(Num(scene.v1n) * Num(scene.v1n) + Num(scene.v1t) * Num(scene.v1t)));
-    values.speedBefore1 = TwoDecimalText(scene.v1, separator);
+    values.speedBefore1 = TwoDecimalText(static_cast<double>(scene.v1), separator);
     SpeedsAfter(scene, separator, values);
     if (!scene.reported) {
         ConvertComponent(scene.v2n);
@@ -70,7 +70,7 @@ LineValues CollisionValues(Scene& scene, const std::string& separator)
     }
     // v2 = sqrt(v2n^2 + v2t^2)
     Store(scene.v2, Sqrt(Num(scene.v2n) * Num(scene.v2n) + Num(scene.v2t) * Num(scene.v2t)));
-    values.speedBefore2 = TwoDecimalText(scene.v2, separator);
+    values.speedBefore2 = TwoDecimalText(static_cast<double>(scene.v2), separator);
     scene.reported = true;
     values.v1n = scene.v1n;
     values.v1t = scene.v1t;
@@ -97,7 +97,7 @@ LineValues NoCollisionValues(Scene& scene, const std::string& separator)
 
 std::string ComponentText(std::optional<float> component, const std::string& separator)
 {
-    return component ? PlainNumberText(*component, separator) : std::string(kNoValueText);
+    return component ? PlainNumberText(static_cast<double>(*component), separator) : std::string(kNoValueText);
 }
 
 // The text of line i (0 to 9).

@@ -13,6 +13,7 @@
 #include "drawing/DrawScene.h"
 #include "scene/Conservation.h"
 #include "scene/NumberText.h"
+#include "scene/Units.h"
 
 // The next event of the page's queue: its type (0 when the queue is empty) with up to three
 // numbers into values and its text, if it has one, into a new string that the caller frees.
@@ -68,12 +69,12 @@ void Page::Load(bool problemMode, const std::string& r1, const std::string& r2, 
     // a radius in cm, as whole scene units from 0 to the area's width; a place in cm
     auto radius = [](const std::string& text, float& field) {
         if (text.empty()) return;
-        const Num units = InputNumber(text) * Num(10);
+        const Num units = InputNumber(text) * Num(kSceneUnitsPerCm);
         if (!units.HasValue()) return;
         field = static_cast<float>(std::clamp(std::round(units.Value()), 0.0, static_cast<double>(kAreaWidth)));
     };
     auto place = [](const std::string& text, float& field) {
-        if (!text.empty()) Store(field, InputNumber(text) * Num(10));
+        if (!text.empty()) Store(field, InputNumber(text) * Num(kSceneUnitsPerCm));
     };
     radius(r1, scene_.r1);
     radius(r2, scene_.r2);

@@ -8,6 +8,7 @@
 
 #include "commands/Commands.h"
 #include "scene/NumberText.h"
+#include "scene/Units.h"
 #include "web/Page.h"
 
 namespace {
@@ -112,7 +113,7 @@ EMSCRIPTEN_KEEPALIVE int PagePointerShape(float x, float y)
 EMSCRIPTEN_KEEPALIVE const char* PageSceneCentimetres(int which)
 {
     static std::string text;
-    text = PlainNumberText(static_cast<float>(PageSceneNumber(which) / 10.0), ".");
+    text = PlainNumberText(static_cast<float>(PageSceneNumber(which) / kSceneUnitsPerCm), ".");
     return text.c_str();
 }
 

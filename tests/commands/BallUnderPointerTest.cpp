@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "commands/Commands.h"
-#include "tests/scene/SceneFixture.h"
+#include "tests/commands/CommandsFixture.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ struct PointerCase {
 
 void PrintTo(const PointerCase& c, std::ostream* os) { *os << c.name; }
 
-class BallUnderPointer : public SceneTest, public testing::WithParamInterface<PointerCase> {};
+class BallUnderPointer : public CommandsTest, public testing::WithParamInterface<PointerCase> {};
 
 TEST_P(BallUnderPointer, OnlyStrictlyInsideABallInStudyMode)
 {

@@ -9,11 +9,11 @@
 #include "commands/Commands.h"
 #include "commands/ResetScene.h"
 #include "drawing/DrawScene.h"
-#include "tests/scene/SceneFixture.h"
+#include "tests/commands/CommandsFixture.h"
 
 namespace {
 
-using Commands = SceneTest;
+using Commands = CommandsTest;
 
 // --- RESET and study mode ---
 

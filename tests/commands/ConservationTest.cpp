@@ -7,7 +7,7 @@
 
 #include "scene/Conservation.h"
 #include "scene/NumberText.h"
-#include "tests/scene/SceneFixture.h"
+#include "tests/commands/CommandsFixture.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ struct ConservationCase {
 
 void PrintTo(const ConservationCase& c, std::ostream* os) { *os << c.name; }
 
-class ConservationAfterARun : public SceneTest, public testing::WithParamInterface<ConservationCase> {};
+class ConservationAfterARun : public CommandsTest, public testing::WithParamInterface<ConservationCase> {};
 
 TEST_P(ConservationAfterARun, MomentumAndEnergyAreKept)
 {
@@ -75,7 +75,7 @@ const ConservationCase kRuns[] = {
 INSTANTIATE_TEST_SUITE_P(Runs, ConservationAfterARun, testing::ValuesIn(kRuns),
                          [](const testing::TestParamInfo<ConservationCase>& info) { return info.param.name; });
 
-using Conservation = SceneTest;
+using Conservation = CommandsTest;
 
 // Equal masses at impact 15: the components ±(1.85, 0.75) give no momentum at all, and the
 // same energy 2 · ½ · 2 · (1.85² + 0.75²) = 7.97 before and after.

@@ -8,7 +8,7 @@
 
 #include "commands/Commands.h"
 #include "commands/ResetScene.h"
-#include "tests/scene/SceneFixture.h"
+#include "tests/commands/CommandsFixture.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ const ReportCase kReportCases[] = {
 #include "tests/commands/ReportCases.inc"
 };
 
-class ReportCasesTest : public SceneTest, public ::testing::WithParamInterface<ReportCase> {
+class ReportCasesTest : public CommandsTest, public ::testing::WithParamInterface<ReportCase> {
 protected:
     ReportCasesTest() { front.yieldLimit = 20000; }  // ten times the longest of these runs
 

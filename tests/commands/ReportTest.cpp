@@ -8,7 +8,7 @@
 
 #include "commands/ResultsReport.h"
 #include "scene/Report.h"
-#include "tests/scene/SceneFixture.h"
+#include "tests/commands/CommandsFixture.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ const std::string kDegree = "\u00B0";
 
 using Lines = std::array<std::string, 12>;
 
-class ReportTest : public SceneTest {
+class ReportTest : public CommandsTest {
 protected:
     void ExpectLines(const Lines& expected)
     {

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "commands/ResetScene.h"
-#include "tests/scene/SceneFixture.h"
+#include "tests/commands/CommandsFixture.h"
 
 namespace {
 
-using ResetSceneTest = SceneTest;
+using ResetSceneTest = CommandsTest;
 
 TEST_F(ResetSceneTest, StartState)
 {

@@ -10,7 +10,7 @@
 
 #include "commands/Commands.h"
 #include "commands/RunDriver.h"
-#include "tests/scene/SceneFixture.h"
+#include "tests/commands/CommandsFixture.h"
 
 // The run driver on a clock that the test sets: when passes come, slow motion, pause and
 // single step, QUIT, and how each run ends.
@@ -25,7 +25,7 @@ struct Turn {
     std::optional<std::int64_t> nextMs;
 };
 
-class RunDriverTest : public SceneTest {
+class RunDriverTest : public CommandsTest {
 protected:
     RunDriver driver{scene, kit, area};  // paced, as the program runs
 

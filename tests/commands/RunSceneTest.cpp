@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "commands/Commands.h"
-#include "tests/scene/SceneFixture.h"
+#include "tests/commands/CommandsFixture.h"
 
 namespace {
 
-using RunSceneTest = SceneTest;
+using RunSceneTest = CommandsTest;
 
 TEST_F(RunSceneTest, SetUp)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drawing/DrawingArea.h"
 #include "scene/Scene.h"
+#include "scene/Units.h"
 #include "tests/doubles/SceneFields.h"
 
 // Scenes written out by hand, for the tests of the layers that take a scene as it is (the

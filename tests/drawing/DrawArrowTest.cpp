@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "drawing/DrawArrow.h"
+#include "drawing/DrawFailed.h"
 #include "scene/Failure.h"
 #include "tests/doubles/RecordingArea.h"
 

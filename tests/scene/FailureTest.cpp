@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <limits>
 
 #include "scene/Failure.h"
 
@@ -34,9 +35,24 @@ TEST(FailureRule, FailedTestCountsAsTrue)
     EXPECT_DOUBLE_EQ(kept.Value(), 5.0);
 }
 
-TEST(FailureRule, DrawingNeedsAValueThatFitsSingle)
+// A field's single-precision value enters the work exactly as it is held, not as the decimal
+// number that it was written as; a field can hold no value that fails.
+TEST(FailureRule, FieldWidensExactly)
 {
-    EXPECT_THROW(Need(Num()), DrawFailed);
-    EXPECT_THROW(Need(Num(1e40)), DrawFailed);
-    EXPECT_EQ(Need(Num(2.5)), 2.5F);
+    const struct {
+        float field;
+        double widened;
+    } cases[] = {
+        {0.1F, 0.100000001490116119384765625},
+        {-2.75F, -2.75},
+        {16777217.0F, 16777216.0},  // 2^24 + 1 was rounded when it was stored
+        {FLT_MAX, 3.4028234663852886e38},
+    };
+    for (const auto& c : cases) {
+        const Num widened = c.field;
+        ASSERT_TRUE(widened.HasValue()) << c.field;
+        EXPECT_EQ(widened.Value(), c.widened) << c.field;
+    }
+    EXPECT_FALSE(Num(std::numeric_limits<float>::infinity()).HasValue());
+    EXPECT_FALSE(Num(std::numeric_limits<float>::quiet_NaN()).HasValue());
 }

@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "tests/scene/SceneFixture.h"
+#include "tests/commands/CommandsFixture.h"
 
 namespace {
 
 // Whole runs in problem mode, V1 "2" (v1 = 80), ball 2 resting at the circle's centre.
-class ProblemRun : public SceneTest {
+class ProblemRun : public CommandsTest {
 protected:
     ProblemRun() { front.yieldLimit = 20000; }  // far beyond any of these runs; keeps a broken loop finite
 
