@@ -386,4 +386,29 @@ TEST(SaveDialog, StartsWhereTheUserHasAFolderAndMakesNone)
     }
 }
 
+
+// A home folder that cannot be written (read-only, as on some lab machines) is no place to
+// start saving: the dialog opens in the current folder. Needs a file system of its own (root).
+TEST(SaveDialog, AHomeThatCannotBeWrittenIsPassedOver)
+{
+    const StartEnvironment environment;
+    QTemporaryDir place;
+    const QString home = place.filePath("home");
+    const QString current = place.filePath("current");
+    ASSERT_TRUE(QDir().mkpath(home));
+    ASSERT_TRUE(QDir().mkpath(current));
+    const std::unique_ptr<SmallFileSystem> disk = SmallFileSystem::Make(home);
+    if (disk == nullptr) GTEST_SKIP() << "a file system of the test's own needs root";
+    ASSERT_TRUE(disk->ReadOnly(true));
+    QDir::setCurrent(current);
+    qputenv("HOME", QFile::encodeName(home));
+    Form1 form;
+    form.show();
+    Control<QAction>(*form.menuBar(), "SavePicture")->trigger();
+    auto* dialog = form.findChild<QFileDialog*>(QStringLiteral("SavePictureDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->directory().absolutePath(), current);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+}
+
 }  // namespace
