@@ -9,6 +9,7 @@
 #include "scene/Failure.h"
 #include "scene/NumberText.h"
 #include "scene/Scene.h"
+#include "scene/Texts.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void RunScene(Scene& scene, Toolkit& kit, DrawingArea& area)
             TargetBounce(scene, lastT);
             if (WallStop(scene, passThrough)) return;
         }
-        DrawScene(scene, kit.DecimalSeparator(), area);
+        DrawScene(scene, kit.CurrentTexts(), area);
     }
     if (scene.problemMode) return;
     ResultsReport(scene, kit, area);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+class Texts;
+
 // The push buttons of the main window.
 enum class Button {
     Quit,   // Command1
@@ -63,6 +65,7 @@ public:
     // at once when it finds this after its yield.
     virtual bool Ending() const = 0;
 
-    // The decimal separator of the user's locale.
-    virtual std::string DecimalSeparator() const = 0;
+    // The texts that the procedures write into captions and labels, in the user's language
+    // and number style.
+    virtual const Texts& CurrentTexts() const = 0;
 };

@@ -25,10 +25,10 @@ Velocity InXY(const Scene& scene, float vn, float vt)
 // ½ m (vn² + vt²)
 Num KineticEnergy(float m, float vn, float vt) { return Num(0.5) * Num(m) * (Num(vn) * Num(vn) + Num(vt) * Num(vt)); }
 
-ConservationRow Row(const Conserved& quantity, const std::string& separator)
+ConservationRow Row(const Conserved& quantity, const NumberStyle& style)
 {
-    return {TwoDecimalTextOrDash(quantity.before, separator), TwoDecimalTextOrDash(quantity.after, separator),
-            TwoDecimalTextOrDash(Single(quantity.after - quantity.before), separator)};
+    return {TwoDecimalTextOrDash(quantity.before, style), TwoDecimalTextOrDash(quantity.after, style),
+            TwoDecimalTextOrDash(Single(quantity.after - quantity.before), style)};
 }
 
 }  // namespace
@@ -53,7 +53,14 @@ ConservationValues Conservation(const Scene& scene)
     return values;
 }
 
+std::array<ConservationRow, 3> ConservationTexts(const ConservationValues& values, const NumberStyle& style)
+{
+    return {Row(values.momentumX, style), Row(values.momentumY, style), Row(values.energy, style)};
+}
+
 std::array<ConservationRow, 3> ConservationTexts(const ConservationValues& values, const std::string& separator)
 {
-    return {Row(values.momentumX, separator), Row(values.momentumY, separator), Row(values.energy, separator)};
+    NumberStyle style;
+    style.separator = separator;
+    return ConservationTexts(values, style);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "scene/Failure.h"
+#include "scene/NumberText.h"
 
 struct Scene;
 
@@ -32,3 +33,5 @@ ConservationValues Conservation(const Scene& scene);
 // and after − before, as two-decimal text with the given separator ("—" without a value).
 using ConservationRow = std::array<std::string, 3>;
 std::array<ConservationRow, 3> ConservationTexts(const ConservationValues& values, const std::string& separator);
+// The same in a number style.
+std::array<ConservationRow, 3> ConservationTexts(const ConservationValues& values, const NumberStyle& style);

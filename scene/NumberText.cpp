@@ -21,6 +21,22 @@ std::string WithSeparator(std::string_view text, const std::string& separator)
     return out;
 }
 
+// A number's text written with "." and 0 to 9, in a number style.
+std::string InStyle(std::string_view text, const NumberStyle& style)
+{
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (char c : text) {
+        if (c == '.')
+            out += style.separator;
+        else if (c >= '0' && c <= '9')
+            out += style.digits[static_cast<std::size_t>(c - '0')];
+        else
+            out += c;
+    }
+    return out;
+}
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether the binary value lies exactly half-way between two hundredths. Only values whose
@@ -113,6 +129,21 @@ std::string TwoDecimalText(double value, const std::string& separator)
 std::string TwoDecimalTextOrDash(Num value, const std::string& separator)
 {
     return value.HasValue() ? TwoDecimalText(value.Value(), separator) : std::string(kNoValueText);
+}
+
+std::string PlainNumberText(double value, const NumberStyle& style)
+{
+    return InStyle(PlainNumberText(value, std::string(".")), style);
+}
+
+std::string TwoDecimalText(double value, const NumberStyle& style)
+{
+    return InStyle(TwoDecimalText(value, std::string(".")), style);
+}
+
+std::string TwoDecimalTextOrDash(Num value, const NumberStyle& style)
+{
+    return value.HasValue() ? TwoDecimalText(value.Value(), style) : std::string(kNoValueText);
 }
 
 Num InputNumber(std::string_view text)

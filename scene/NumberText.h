@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,20 @@ inline constexpr std::string_view kNoValueText = "\u2014";
 
 // The two-decimal text of value, or kNoValueText when it has none.
 std::string TwoDecimalTextOrDash(Num value, const std::string& separator);
+
+// How a number's text is written: its ten digits, 0 to 9 in their order, and its decimal
+// separator. The sign, the exponent's "E" and the dash stay as they are.
+struct NumberStyle {
+    std::array<std::string, 10> digits{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    std::string separator = ".";
+    friend bool operator==(const NumberStyle&, const NumberStyle&) = default;
+};
+
+// The texts above in a number style: the same number, written in the style's digits and
+// with its separator.
+std::string PlainNumberText(double value, const NumberStyle& style);
+std::string TwoDecimalText(double value, const NumberStyle& style);
+std::string TwoDecimalTextOrDash(Num value, const NumberStyle& style);
 
 // Input number: the longest leading part of the text that reads as a decimal number
 // (leading blanks skipped, optional sign, digits with "." as the point whatever the locale,

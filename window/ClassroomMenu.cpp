@@ -20,6 +20,7 @@
 #include "drawing/DrawingArea.h"
 #include "scene/Conservation.h"
 #include "scene/Scene.h"
+#include "scene/Texts.h"
 #include "window/MomentumWindow.h"
 #include "window/QtDrawingArea.h"
 #include "window/QtToolkit.h"
@@ -133,7 +134,7 @@ void ClassroomMenu::AddMomentum(QMenu& menu)
 void ClassroomMenu::RunEnded(const Scene& scene)
 {
     if (scene.problemMode || ResultsText().isEmpty()) return;
-    momentum_->ShowValues(ConservationTexts(Conservation(scene), kit_.DecimalSeparator()));
+    momentum_->ShowValues(ConservationTexts(Conservation(scene), kit_.CurrentTexts().Numbers()));
     UpdateCopyResults();
 }
 

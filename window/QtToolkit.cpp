@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -178,5 +177,3 @@ void QtToolkit::WaitUntil(qint64 deadlineNs)
     }
     wake_.stop();
 }
-
-std::string QtToolkit::DecimalSeparator() const { return QLocale::system().decimalPoint().toStdString(); }

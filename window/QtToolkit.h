@@ -7,6 +7,7 @@
 #include "window/FrameClock.h"
 #include "window/MainControls.h"
 #include "window/PassSchedule.h"
+#include "window/QtTexts.h"
 
 class QtDrawingArea;
 
@@ -58,7 +59,9 @@ public:
     void SetCaption(const std::string& caption) override;
     void Yield() override;
     bool Ending() const override { return ending_; }
-    std::string DecimalSeparator() const override;
+    const Texts& CurrentTexts() const override { return texts_; }
+    // The texts, to be refreshed when the language changes.
+    QtTexts& Wording() { return texts_; }
 
 private:
     QLineEdit* BoxWidget(Box box) const;
@@ -76,5 +79,6 @@ private:
     bool ending_ = false;
     int runs_ = 0;
     PassSchedule schedule_;
+    QtTexts texts_;
     QTimer wake_;  // wakes the event loop when the wait is over
 };

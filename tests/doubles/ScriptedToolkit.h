@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands/Toolkit.h"
+#include "scene/Texts.h"
 
 // A toolkit without a window. It holds the controls' state as the main window has it at
 // start, records what the core does to them, and lets a test act inside the yield: the
@@ -23,7 +24,8 @@ public:
     std::int16_t scrollMax = 1000;
     std::int16_t scrollValue = 850;
     std::string caption = "ELASTIC COLLISION";
-    std::string separator = ".";
+    std::string separator = ".";   // of the English texts
+    const Texts* texts = nullptr;  // a test's own texts in place of the English ones
     bool ending = false;
 
     int yields = 0;                    // yields so far
@@ -45,5 +47,13 @@ public:
         if (onYield) onYield(yields);
     }
     bool Ending() const override { return ending; }
-    std::string DecimalSeparator() const override { return separator; }
+    const Texts& CurrentTexts() const override
+    {
+        if (texts != nullptr) return *texts;
+        english_ = SourceTexts(separator);
+        return english_;
+    }
+
+private:
+    mutable SourceTexts english_;
 };

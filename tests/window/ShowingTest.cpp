@@ -9,6 +9,7 @@
 
 #include "commands/RunScene.h"
 #include "drawing/DrawScene.h"
+#include "scene/Texts.h"
 #include "tests/doubles/RecordingArea.h"
 #include "tests/doubles/ScriptedToolkit.h"
 #include "tests/window/WindowTestSupport.h"
@@ -177,14 +178,14 @@ TEST(ShowingARun, RedrawAfterARunIsThePictureDrawnAfresh)
             QTest::mouseClick(Control<QPushButton>(form, "Command3"), Qt::LeftButton);
         }
         QTest::mouseClick(Control<QPushButton>(form, "Command2"), Qt::LeftButton);
-        const std::string separator = form.Kit().DecimalSeparator();
-        DrawScene(form.SceneRecord(), separator, *picture);
+        const Texts& texts = form.Kit().CurrentTexts();
+        DrawScene(form.SceneRecord(), texts, *picture);
         ASSERT_TRUE(ScreenCatchesUp(*picture));
 
         QtDrawingArea fresh;
         fresh.resize(picture->size());
         fresh.SetScale(0, kAreaHalfHeight, kAreaWidth, -kAreaHalfHeight);
-        DrawScene(form.SceneRecord(), separator, fresh);
+        DrawScene(form.SceneRecord(), texts, fresh);
         const QImage expected = fresh.Image();
         const QImage kept = picture->Image();
         ASSERT_EQ(kept.size(), expected.size());
