@@ -146,7 +146,16 @@ std::string TwoDecimalTextOrDash(Num value, const NumberStyle& style)
     return value.HasValue() ? TwoDecimalText(value.Value(), style) : std::string(kNoValueText);
 }
 
-Num InputNumber(std::string_view text)
+namespace {
+
+// Where the leading number of an input text lies: from its sign or first digit to the end of
+// its digits or exponent; empty when the text starts with no number.
+struct NumberSpan {
+    std::size_t start = 0;
+    std::size_t end = 0;
+};
+
+NumberSpan LeadingNumber(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
@@ -158,7 +167,7 @@ Num InputNumber(std::string_view text)
         ++i;
         while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
     }
-    if (digits == 0) return Num(0.0);
+    if (digits == 0) return {};
     std::size_t end = i;
     // an exponent counts only when digits follow it
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
@@ -168,15 +177,26 @@ Num InputNumber(std::string_view text)
         while (j < text.size() && IsDigit(text[j])) ++j;
         if (j > exponentDigits) end = j;
     }
+    return {start, end};
+}
+
+}  // namespace
+
+Num InputNumber(std::string_view text)
+{
+    const NumberSpan number = LeadingNumber(text);
+    if (number.end == number.start) return Num(0.0);
     // from_chars takes no leading '+'
-    std::size_t from = start;
+    std::size_t from = number.start;
     if (text[from] == '+') ++from;
     double value = 0;
-    auto [ptr, ec] = std::from_chars(text.data() + from, text.data() + end, value);
+    auto [ptr, ec] = std::from_chars(text.data() + from, text.data() + number.end, value);
     if (ec == std::errc::result_out_of_range) {
         // beyond the double range: too large has no value, too small reads as zero
-        return DecimalOrder(text.substr(from, end - from)) > 0 ? Num() : Num(0.0);
+        return DecimalOrder(text.substr(from, number.end - from)) > 0 ? Num() : Num(0.0);
     }
     if (ec != std::errc()) return Num(0.0);
     return Num(value);
 }
+
+std::size_t InputNumberLength(std::string_view text) { return LeadingNumber(text).end; }

@@ -44,3 +44,7 @@ std::string TwoDecimalTextOrDash(Num value, const NumberStyle& style);
 // optional exponent); 0 when there is none. "inf", "nan" and hexadecimal are not numbers
 // here. Without a value when the number is beyond the double range. Linear in the length.
 Num InputNumber(std::string_view text);
+
+// How much of the text the input number reads, blanks before it included; 0 when the text
+// starts with no number.
+std::size_t InputNumberLength(std::string_view text);

@@ -37,9 +37,9 @@ constexpr std::array<TextSource, kTextCount> kSources{{
     //: Speed of ball 2 after the collision.
     CATALOGUE_TEXT("ResultsReport", "v2' = %1 cm/s"),
     //: The angle in degrees (%1) through which ball 1's velocity turned in the collision.
-    CATALOGUE_TEXT("ResultsReport", "angle ( v1, v1' ) = %1 \u00B0"),
+    CATALOGUE_TEXT("ResultsReport", "angle ( v1, v1' ) = %1 °"),
     //: The angle in degrees (%1) through which ball 2's velocity turned in the collision.
-    CATALOGUE_TEXT("ResultsReport", "angle ( v2, v2' ) = %1 \u00B0"),
+    CATALOGUE_TEXT("ResultsReport", "angle ( v2, v2' ) = %1 °"),
     //: Caption between the two tracks: their distance (%1), the impact parameter.
     CATALOGUE_TEXT("DrawScene", "d = %1 cm"),
     //: Caption above ball 1: its radius (%1).

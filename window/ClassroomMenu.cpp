@@ -36,22 +36,22 @@ struct Speed {
 };
 
 constexpr std::array<Speed, 4> kSpeeds{{
-    {"RealTime", "Real time", 10},
-    {"HalfSpeed", "Half speed", 20},
-    {"QuarterSpeed", "Quarter speed", 40},
-    {"OneTenth", "One tenth", 100},
+    //: Slow motion: the balls move at the speed of the simulated time.
+    {"RealTime", QT_TRANSLATE_NOOP("ClassroomMenu", "Real time"), 10},
+    {"HalfSpeed", QT_TRANSLATE_NOOP("ClassroomMenu", "Half speed"), 20},
+    {"QuarterSpeed", QT_TRANSLATE_NOOP("ClassroomMenu", "Quarter speed"), 40},
+    {"OneTenth", QT_TRANSLATE_NOOP("ClassroomMenu", "One tenth"), 100},
 }};
 
-constexpr char kNoResults[] = "No results yet: a study run ends with them.";
+//: Tool tip of every slow-motion item.
+constexpr const char* kSpeedTip =
+    QT_TRANSLATE_NOOP("ClassroomMenu", "How fast the balls move on the screen; every number of a run stays the same.");
+//: Tool tip of "Copy results" while there are none.
+constexpr const char* kNoResults = QT_TRANSLATE_NOOP("ClassroomMenu", "No results yet: a study run ends with them.");
+constexpr const char* kResultsTip =
+    QT_TRANSLATE_NOOP("ClassroomMenu", "Puts the twelve result lines on the clipboard as text.");
 
-QAction* AddItem(QMenu& menu, const char* name, const char* caption, const char* tip)
-{
-    QAction* item = menu.addAction(QString::fromUtf8(caption));
-    item->setObjectName(QString::fromLatin1(name));
-    item->setStatusTip(QString::fromUtf8(tip));
-    item->setToolTip(QString::fromUtf8(tip));
-    return item;
-}
+QString Translated(const char* text) { return QCoreApplication::translate("ClassroomMenu", text); }
 
 // Where a saved picture goes at first: the user's pictures, or else the home folder.
 QString DefaultPicturePath()
@@ -64,10 +64,31 @@ QString DefaultPicturePath()
 
 }  // namespace
 
+QAction* ClassroomMenu::AddItem(QMenu& menu, const char* name, const char* caption, const char* tip)
+{
+    QAction* item = menu.addAction(QString());
+    item->setObjectName(QString::fromLatin1(name));
+    itemTexts_.push_back({item, caption, tip});
+    return item;
+}
+
+void ClassroomMenu::Retranslate()
+{
+    //: The menu of slow motion, pause, copying and saving, and the momentum window.
+    menu_->setTitle(tr("View"));
+    for (const ItemTexts& texts : itemTexts_) {
+        texts.item->setText(Translated(texts.caption));
+        texts.item->setStatusTip(Translated(texts.tip));
+        texts.item->setToolTip(Translated(texts.tip));
+    }
+    UpdateCopyResults();
+}
+
 ClassroomMenu::ClassroomMenu(QMainWindow& window, QtToolkit& kit, QtDrawingArea& picture)
     : QObject(&window), window_(window), kit_(kit), picture_(picture)
 {
-    QMenu* menu = window.menuBar()->addMenu(QStringLiteral("View"));
+    QMenu* menu = window.menuBar()->addMenu(QString());
+    menu_ = menu;
     menu->setObjectName(QStringLiteral("View"));
     menu->setToolTipsVisible(true);
     AddSpeeds(*menu);
@@ -78,7 +99,7 @@ ClassroomMenu::ClassroomMenu(QMainWindow& window, QtToolkit& kit, QtDrawingArea&
     menu->addSeparator();
     AddMomentum(*menu);
     connect(menu, &QMenu::aboutToShow, this, &ClassroomMenu::UpdateCopyResults);
-    UpdateCopyResults();
+    Retranslate();
 }
 
 void ClassroomMenu::AddSpeeds(QMenu& menu)
@@ -86,8 +107,7 @@ void ClassroomMenu::AddSpeeds(QMenu& menu)
     auto* speeds = new QActionGroup(this);
     speeds->setExclusive(true);
     for (const Speed& speed : kSpeeds) {
-        QAction* item = AddItem(menu, speed.name, speed.caption,
-                                "How fast the balls move on the screen; every number of a run stays the same.");
+        QAction* item = AddItem(menu, speed.name, speed.caption, kSpeedTip);
         item->setCheckable(true);
         item->setChecked(speed.passMilliseconds == kit_.PassMilliseconds());
         speeds->addAction(item);
@@ -98,10 +118,13 @@ void ClassroomMenu::AddSpeeds(QMenu& menu)
 
 void ClassroomMenu::AddPause(QMenu& menu)
 {
-    pause_ = AddItem(menu, "Pause", "Pause", "Holds a run between two passes; choose it again to continue.");
+    pause_ =
+        AddItem(menu, "Pause", QT_TRANSLATE_NOOP("ClassroomMenu", "Pause"),
+                QT_TRANSLATE_NOOP("ClassroomMenu", "Holds a run between two passes; choose it again to continue."));
     pause_->setCheckable(true);
     pause_->setShortcut(QKeySequence(Qt::Key_F5));
-    step_ = AddItem(menu, "Step", "One step", "While paused: moves the run on by one pass of 0.01 s.");
+    step_ = AddItem(menu, "Step", QT_TRANSLATE_NOOP("ClassroomMenu", "One step"),
+                    QT_TRANSLATE_NOOP("ClassroomMenu", "While paused: moves the run on by one pass of 0.01 s."));
     step_->setShortcut(QKeySequence(Qt::Key_F6));
     step_->setEnabled(false);
     connect(pause_, &QAction::toggled, this, [this](bool paused) {
@@ -114,19 +137,24 @@ void ClassroomMenu::AddPause(QMenu& menu)
 void ClassroomMenu::AddCopyAndSave(QMenu& menu)
 {
     QAction* copyPicture =
-        AddItem(menu, "CopyPicture", "Copy picture", "Puts the drawing, with its texts, on the clipboard as an image.");
+        AddItem(menu, "CopyPicture", QT_TRANSLATE_NOOP("ClassroomMenu", "Copy picture"),
+                QT_TRANSLATE_NOOP("ClassroomMenu", "Puts the drawing, with its texts, on the clipboard as an image."));
     connect(copyPicture, &QAction::triggered, this, &ClassroomMenu::CopyPicture);
-    copyResults_ = AddItem(menu, "CopyResults", "Copy results", kNoResults);
+    copyResults_ = AddItem(menu, "CopyResults", QT_TRANSLATE_NOOP("ClassroomMenu", "Copy results"), kNoResults);
     connect(copyResults_, &QAction::triggered, this, &ClassroomMenu::CopyResults);
-    QAction* save = AddItem(menu, "SavePicture", "Save picture\u2026", "Writes the drawing to a PNG file.");
+    //: Opens the file dialog; the ellipsis says that a dialog follows.
+    QAction* save = AddItem(menu, "SavePicture", QT_TRANSLATE_NOOP("ClassroomMenu", "Save picture…"),
+                            QT_TRANSLATE_NOOP("ClassroomMenu", "Writes the drawing to a PNG file."));
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, &ClassroomMenu::AskWhereToSave);
 }
 
 void ClassroomMenu::AddMomentum(QMenu& menu)
 {
-    QAction* item = AddItem(menu, "MomentumAndEnergy", "Momentum and energy",
-                            "Shows the momentum and the kinetic energy before and after a study collision.");
+    QAction* item =
+        AddItem(menu, "MomentumAndEnergy", QT_TRANSLATE_NOOP("ClassroomMenu", "Momentum and energy"),
+                QT_TRANSLATE_NOOP("ClassroomMenu",
+                                  "Shows the momentum and the kinetic energy before and after a study collision."));
     connect(item, &QAction::triggered, this, &ClassroomMenu::ShowMomentumWindow);
     momentum_ = new MomentumWindow(&window_);
 }
@@ -172,8 +200,7 @@ void ClassroomMenu::UpdateCopyResults()
 {
     const bool shown = !ResultsText().isEmpty();
     copyResults_->setEnabled(shown);
-    const QString tip = shown ? QStringLiteral("Puts the twelve result lines on the clipboard as text.")
-                              : QString::fromUtf8(kNoResults);
+    const QString tip = Translated(shown ? kResultsTip : kNoResults);
     copyResults_->setStatusTip(tip);
     copyResults_->setToolTip(tip);
 }
@@ -182,8 +209,10 @@ void ClassroomMenu::UpdateCopyResults()
 // chosen.
 void ClassroomMenu::AskWhereToSave()
 {
-    auto* dialog = new QFileDialog(&window_, QStringLiteral("Save picture"), DefaultPicturePath(),
-                                   QStringLiteral("PNG images (*.png)"));
+    //: Title of the file dialog and of its error message.
+    auto* dialog = new QFileDialog(&window_, tr("Save picture"), DefaultPicturePath(),
+                                   //: The file type of the dialog; keep "(*.png)".
+                                   tr("PNG images (*.png)"));
     dialog->setObjectName(QStringLiteral("SavePictureDialog"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("png"));
@@ -196,10 +225,11 @@ bool ClassroomMenu::SavePictureTo(const QString& path)
 {
     QImageWriter writer(path, "png");
     if (writer.write(Picture())) return true;
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Save picture"),
-                                QStringLiteral("The picture could not be saved to \u201C%1\u201D: %2.")
-                                    .arg(QDir::toNativeSeparators(path), writer.errorString()),
-                                QMessageBox::Ok, &window_);
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, tr("Save picture"),
+        //: %1 is the file, %2 the reason that Qt gives (in Qt's translation).
+        tr("The picture could not be saved to “%1”: %2.").arg(QDir::toNativeSeparators(path), writer.errorString()),
+        QMessageBox::Ok, &window_);
     box->setObjectName(QStringLiteral("SaveError"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

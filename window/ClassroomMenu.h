@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <vector>
 
 struct Scene;
 class MomentumWindow;
@@ -39,7 +40,12 @@ public:
     // Writes the picture as a PNG file; where that fails, a message box says why.
     bool SavePictureTo(const QString& path);
 
+    // The menu's texts in the language installed now.
+    void Retranslate();
+
 private:
+    // An item of the menu with its name; its caption and tip are sources in the catalogue.
+    QAction* AddItem(QMenu& menu, const char* name, const char* caption, const char* tip);
     void AddSpeeds(QMenu& menu);
     void AddPause(QMenu& menu);
     void AddCopyAndSave(QMenu& menu);
@@ -53,6 +59,13 @@ private:
     QMainWindow& window_;
     QtToolkit& kit_;
     QtDrawingArea& picture_;
+    struct ItemTexts {
+        QAction* item;
+        const char* caption;
+        const char* tip;
+    };
+    std::vector<ItemTexts> itemTexts_;
+    QMenu* menu_ = nullptr;
     QAction* pause_ = nullptr;
     QAction* step_ = nullptr;
     QAction* copyResults_ = nullptr;

@@ -9,8 +9,10 @@
 
 class QAction;
 class QCloseEvent;
+class QEvent;
 class QFrame;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QResizeEvent;
 class QScrollArea;
@@ -18,10 +20,11 @@ class QScrollBar;
 class ClassroomMenu;
 class Form2;
 class InputBox;
+class Languages;
 class QtDrawingArea;
 class QtToolkit;
 class Toolkit;
-struct InfoPage;
+enum class Box;
 
 // The main window "ELASTIC COLLISION". It holds the scene for the life of the program, the
 // toolkit and the drawing area through which the simulation works on it, and binds every
@@ -43,7 +46,11 @@ public:
     // Runs in progress, each started inside the one before by RESET and RUN.
     int RunsInProgress() const;
 
+    // Adds the Language menu, through which the user switches the program's language.
+    void OfferLanguages(Languages& languages);
+
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,9 +63,21 @@ private:
     void Load();
     void Bind();
 
+    // Every text of the window in the language installed now, and the boxes fitted to them.
+    void Retranslate();
+    void FitTexts();
+    // The texts in the drawing written anew in the language installed now; nothing else
+    // changes in the picture or the scene.
+    void RewriteSceneTexts();
+    // The box's tool tip says what its number reads as, where the reading stops before the
+    // end of its text (at a comma, say).
+    void ExplainReading(Box box);
+
     void CoverScreen();
     void PlaceFrame();
-    void ShowInformation(const InfoPage& page);
+    // The information window with the page of an information command (1 or 2).
+    void ShowInformation(int page);
+    void FillInformation(int page);
     void ShowPointerShape(float x, float y);
     // RUN: a run, unless the deepest nesting of runs is reached.
     void Run();
@@ -69,6 +88,8 @@ private:
     Scene scene_;
     std::unique_ptr<UniformSource> random_;
 
+    QMenu* myOptions_ = nullptr;
+    QMenu* info_ = nullptr;
     QAction* collision_ = nullptr;  // "Studying the Collosion"
     QAction* game_ = nullptr;       // "The Collision Problem"
     QAction* info1_ = nullptr;
@@ -83,6 +104,7 @@ private:
     QScrollBar* vScroll1_ = nullptr;
     QtDrawingArea* picture1_ = nullptr;
     Form2* form2_ = nullptr;  // made by the first information command
+    int infoPage_ = 0;        // the page it shows
     ClassroomMenu* classroom_ = nullptr;
 
     std::unique_ptr<QtToolkit> kit_;

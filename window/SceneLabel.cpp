@@ -2,13 +2,14 @@
 
 #include <QMouseEvent>
 #include <QPalette>
+#include <algorithm>
 
 #include "window/LabelText.h"
 
 SceneLabel::SceneLabel(QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute);
     setWordWrap(false);
     setAutoFillBackground(true);
     QPalette colours = palette();
@@ -17,7 +18,31 @@ SceneLabel::SceneLabel(QWidget* parent) : QLabel(parent)
     setPalette(colours);
 }
 
-void SceneLabel::SetCaption(const std::string& caption) { setText(LabelText(caption)); }
+void SceneLabel::SetDesignedGeometry(const QRect& place)
+{
+    designedWidth_ = place.width();
+    setGeometry(place);
+    FitToText();
+}
+
+void SceneLabel::SetGrowing(bool growing)
+{
+    growing_ = growing;
+    FitToText();
+}
+
+void SceneLabel::SetCaption(const std::string& caption)
+{
+    setText(LabelText(caption));
+    FitToText();
+}
+
+void SceneLabel::FitToText()
+{
+    if (designedWidth_ < 0) return;  // sized by whoever placed it
+    const int width = growing_ ? std::max(designedWidth_, sizeHint().width()) : designedWidth_;
+    if (width != this->width()) resize(width, height());
+}
 
 void SceneLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
 void SceneLabel::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
