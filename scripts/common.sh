@@ -5,10 +5,11 @@
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What building and running the program needs.
-RUN_PACKAGES=(build-essential cmake qt6-base-dev fonts-liberation)
+RUN_PACKAGES=(build-essential cmake qt6-base-dev fonts-liberation qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+              fonts-dejavu-core fonts-wqy-microhei)
 # What the tests need besides.
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev time xvfb xauth xdotool imagemagick openbox x11-utils
-               clang libclang-rt-14-dev desktop-file-utils appstream lintian)
+               clang libclang-rt-14-dev desktop-file-utils appstream lintian python3)
 
 # ensure_packages PKG...: installs those that are missing (as root), or says how to. Waits up to
 # 10 minutes for another installation that holds apt's lock.

@@ -6,50 +6,50 @@
     <message>
         <source>Speed of ball 1 in cm/s. A digit typed on the numeric keypad takes the new speed at once.</source>
         <extracomment>Read by a screen reader for the box V1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سرعة الكرة 1 بوحدة cm/s. الرقم المكتوب على لوحة الأرقام يأخذ السرعة الجديدة فورًا.</translation>
     </message>
     <message>
         <source>Speed of ball 2 in cm/s. A digit typed on the numeric keypad takes the new speed at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>سرعة الكرة 2 بوحدة cm/s. الرقم المكتوب على لوحة الأرقام يأخذ السرعة الجديدة فورًا.</translation>
     </message>
     <message>
         <source>Mass of ball 1 in kg, read when a run starts and at RESET.</source>
-        <translation type="unfinished"></translation>
+        <translation>كتلة الكرة 1 بوحدة kg، تُقرأ عند بدء الحركة وعند إعادة الضبط.</translation>
     </message>
     <message>
         <source>Mass of ball 2 in kg, read when a run starts and at RESET.</source>
-        <translation type="unfinished"></translation>
+        <translation>كتلة الكرة 2 بوحدة kg، تُقرأ عند بدء الحركة وعند إعادة الضبط.</translation>
     </message>
     <message>
         <source>Starts the motion of the two balls.</source>
         <extracomment>Read by a screen reader for the button RUN.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يبدأ حركة الكرتين.</translation>
     </message>
     <message>
         <source>Puts the balls back to their start and makes RUN available again.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعيد الكرتين إلى موضعيهما الأولين ويجعل زر التشغيل متاحًا من جديد.</translation>
     </message>
     <message>
         <source>Ends the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُنهي البرنامج.</translation>
     </message>
     <message>
         <source>impact parameter</source>
         <extracomment>The scroll bar&apos;s name for a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بارامتر التصادم</translation>
     </message>
     <message>
         <source>How far the track of ball 1 lies above the track of ball 2: 10 cm with the thumb at the top, 0 cm at the bottom. The arrow keys change it by 0.01 cm, Page Up and Page Down by 0.1 cm.</source>
-        <translation type="unfinished"></translation>
+        <translation>كم يعلو مسار الكرة 1 فوق مسار الكرة 2: ‏10 cm والمؤشر في الأعلى، و0 cm في الأسفل. مفاتيح الأسهم تغيّره بمقدار 0.01 cm، ومفتاحا Page Up وPage Down بمقدار 0.1 cm.</translation>
     </message>
     <message>
         <source>collision drawing</source>
         <extracomment>The drawing&apos;s name for a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رسم التصادم</translation>
     </message>
     <message>
         <source>The red ball 1 and the cyan ball 2 on their horizontal tracks, with an arrow for the velocity of each. From the collision on, a vector diagram where the balls met shows both velocities before and after, split along the line of centres (X) and the tangent (Y). In problem mode: an arc with a hole around ball 2 and a yellow target. The texts in the drawing give the distance of the tracks, the radii and, after a run, the results. In study mode a left click on a ball makes it larger and picks it up to move it along its track, a right click makes it smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>الكرة الحمراء 1 والكرة السماوية 2 على مساريهما الأفقيين، ولكل منهما سهم يمثّل سرعتها. منذ لحظة التصادم يبيّن مخطط متجهات عند نقطة الالتقاء السرعتين قبل التصادم وبعده، محلّلتين على خط المركزين (X) والمماس (Y). في وضع المسألة: قوس فيه فتحة حول الكرة 2 وهدف أصفر. النصوص في الرسم تعطي المسافة بين المسارين ونصفي القطرين، وبعد الحركة النتائج. في وضع الدراسة تكبّر نقرة بالزر الأيسر على كرة حجمها وتلتقطها لتحريكها على مسارها، وتصغّرها نقرة بالزر الأيمن.</translation>
     </message>
 </context>
 <context>
@@ -57,98 +57,98 @@
     <message>
         <source>Real time</source>
         <extracomment>Slow motion: the balls move at the speed of the simulated time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الزمن الحقيقي</translation>
     </message>
     <message>
         <source>Half speed</source>
-        <translation type="unfinished"></translation>
+        <translation>نصف السرعة</translation>
     </message>
     <message>
         <source>Quarter speed</source>
-        <translation type="unfinished"></translation>
+        <translation>ربع السرعة</translation>
     </message>
     <message>
         <source>One tenth</source>
-        <translation type="unfinished"></translation>
+        <translation>عُشر السرعة</translation>
     </message>
     <message>
         <source>How fast the balls move on the screen; every number of a run stays the same.</source>
         <extracomment>Tool tip of every slow-motion item.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مدى سرعة حركة الكرتين على الشاشة؛ كل أعداد الحركة تبقى كما هي.</translation>
     </message>
     <message>
         <source>No results yet: a study run ends with them.</source>
         <extracomment>Tool tip of &quot;Copy results&quot; while there are none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا نتائج بعد: تنتهي الحركة في وضع الدراسة بها.</translation>
     </message>
     <message>
         <source>Puts the twelve result lines on the clipboard as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينسخ أسطر النتائج الاثني عشر إلى الحافظة نصًّا.</translation>
     </message>
     <message>
         <source>View</source>
         <extracomment>The menu of slow motion, pause, copying and saving, and the momentum window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عرض</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <source>Holds a run between two passes; choose it again to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوقف الحركة بين خطوتين؛ اختره مرة أخرى للمتابعة.</translation>
     </message>
     <message>
         <source>One step</source>
-        <translation type="unfinished"></translation>
+        <translation>خطوة واحدة</translation>
     </message>
     <message>
         <source>While paused: moves the run on by one pass of 0.01 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>أثناء الإيقاف: يقدّم الحركة خطوة واحدة مدتها 0.01 s.</translation>
     </message>
     <message>
         <source>Copy picture</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الصورة</translation>
     </message>
     <message>
         <source>Puts the drawing, with its texts, on the clipboard as an image.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينسخ الرسم مع نصوصه إلى الحافظة صورةً.</translation>
     </message>
     <message>
         <source>Copy results</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ النتائج</translation>
     </message>
     <message>
         <source>Save picture…</source>
         <extracomment>Opens the file dialog; the ellipsis says that a dialog follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الصورة…</translation>
     </message>
     <message>
         <source>Writes the drawing to a PNG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>يكتب الرسم في ملف PNG.</translation>
     </message>
     <message>
         <source>Momentum and energy</source>
-        <translation type="unfinished"></translation>
+        <translation>كمية الحركة والطاقة</translation>
     </message>
     <message>
         <source>Shows the momentum and the kinetic energy before and after a study collision.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض كمية الحركة والطاقة الحركية قبل التصادم وبعده في وضع الدراسة.</translation>
     </message>
     <message>
         <source>Save picture</source>
         <extracomment>Title of the file dialog and of its error message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الصورة</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
         <extracomment>The file type of the dialog; keep &quot;(*.png)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>صور PNG ‏(*.png)</translation>
     </message>
     <message>
         <source>The picture could not be saved to “%1”: %2.</source>
         <extracomment>%1 is the file, %2 the reason that Qt gives (in Qt&apos;s translation).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الصورة في «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -156,22 +156,22 @@
     <message>
         <source>Elastic Collision</source>
         <extracomment>The program&apos;s name in the desktop&apos;s application menu and software centre.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التصادم المرن</translation>
     </message>
     <message>
         <source>Collision Simulation</source>
         <extracomment>What kind of program it is, beside its name in the application menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>محاكاة التصادم</translation>
     </message>
     <message>
         <source>Study the elastic collision of two balls in a plane</source>
         <extracomment>The one-line summary of the launcher entry and the software centre, without a full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>دراسة التصادم المرن بين كرتين في مستوى</translation>
     </message>
     <message>
         <source>collision;elastic;impact;momentum;velocity;ball;physics;mechanics;</source>
         <extracomment>Words that find the program in the application menu&apos;s search: each followed by &quot;;&quot;, the English ones may stay beside the translated ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تصادم;مرن;التصادم المرن;كمية الحركة;سرعة;كرة;فيزياء;ميكانيكا;collision;elastic;</translation>
     </message>
 </context>
 <context>
@@ -179,27 +179,27 @@
     <message>
         <source>d = %1 cm</source>
         <extracomment>Caption between the two tracks: their distance (%1), the impact parameter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d = %1 cm</translation>
     </message>
     <message>
         <source>r1 = %1 cm</source>
         <extracomment>Caption above ball 1: its radius (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>r1 = %1 cm</translation>
     </message>
     <message>
         <source>r2 = %1 cm</source>
         <extracomment>Caption above ball 2: its radius (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>r2 = %1 cm</translation>
     </message>
     <message>
         <source>X  (center-center)</source>
         <extracomment>Caption of the diagram&apos;s axis along the line of centres (the normal).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>X  (خط المركزين)</translation>
     </message>
     <message>
         <source>Y  (tangential)</source>
         <extracomment>Caption of the diagram&apos;s axis along the tangent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Y  (المماس)</translation>
     </message>
 </context>
 <context>
@@ -207,84 +207,84 @@
     <message>
         <source>ELASTIC COLLISION</source>
         <extracomment>Title of the main window in study mode.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التصادم المرن</translation>
     </message>
     <message>
         <source>THE COLLISION PROBLEM</source>
         <extracomment>Title of the main window in problem mode.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مسألة التصادم</translation>
     </message>
     <message>
         <source>Options</source>
         <extracomment>The menu of the two modes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خيارات</translation>
     </message>
     <message>
         <source>Studying the Collosion</source>
         <extracomment>Back to study mode (the spelling &quot;Collosion&quot; is the original&apos;s).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>دراسة التصادم</translation>
     </message>
     <message>
         <source>The Collision Problem</source>
         <extracomment>Problem mode: send ball 2 through the hole and ball 1 onto the target.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مسألة التصادم</translation>
     </message>
     <message>
         <source>Info</source>
         <extracomment>The menu of the two information texts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>Info Studying the Collision</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات: دراسة التصادم</translation>
     </message>
     <message>
         <source>Info Collision Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات: مسألة التصادم</translation>
     </message>
     <message>
         <source>RUN</source>
         <extracomment>Button that starts the motion.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>RESET</source>
         <extracomment>Button that puts the balls back to their start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الضبط</translation>
     </message>
     <message>
         <source>QUIT</source>
         <extracomment>Button that ends the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Read as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>قُرئ على أنه %1.</translation>
     </message>
     <message>
         <source>Decimals take a point here: %1</source>
         <extracomment>Follows &quot;Read as ...&quot;. %1 is the number typed with a point in place of the comma.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الكسور العشرية هنا تُكتب بنقطة: %1</translation>
     </message>
     <message>
         <source>V1 [cm/s]</source>
         <extracomment>Caption of the box for the speed of ball 1; cm/s are centimetres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>V1 [cm/s]</translation>
     </message>
     <message>
         <source>V2 [cm/s]</source>
         <extracomment>Caption of the box for the speed of ball 2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>V2 [cm/s]</translation>
     </message>
     <message>
         <source>m1 [kg]</source>
         <extracomment>Caption of the box for the mass of ball 1 in kilograms.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>m1 [kg]</translation>
     </message>
     <message>
         <source>m2 [kg]</source>
         <extracomment>Caption of the box for the mass of ball 2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>m2 [kg]</translation>
     </message>
 </context>
 <context>
@@ -292,42 +292,42 @@
     <message>
         <source>Type numbers with a decimal point, as in 1.5: a comma ends the number.</source>
         <extracomment>A line that a translation adds to both information texts; English leaves it out. The boxes read numbers with a point as the decimal separator whatever the language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اكتب الأعداد بالأرقام 0 إلى 9 وبنقطة عشرية، مثل 1.5: الفاصلة تُنهي العدد.</translation>
     </message>
     <message>
         <source>INFORMATION: STUDYING THE ELASTIC COLLISION</source>
         <extracomment>Title of the information window about study mode.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>معلومات: دراسة التصادم المرن</translation>
     </message>
     <message>
         <source>You may change the radii by clicking on the balls: left or right mouse button.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك تغيير نصفي القطرين بالنقر على الكرتين: بزر الفأرة الأيسر أو الأيمن.</translation>
     </message>
     <message>
         <source>You can also use the mouse to drag each ball to a new position.</source>
-        <translation type="unfinished"></translation>
+        <translation>ويمكنك أيضًا سحب كل كرة بالفأرة إلى موضع جديد.</translation>
     </message>
     <message>
         <source>INFORMATION: THE PROBLEM</source>
         <extracomment>Title of the information window about problem mode.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>معلومات: المسألة</translation>
     </message>
     <message>
         <source>Enter the impact parameter so, that the blue ball moves through the hole in the arc after the collision.</source>
         <extracomment>&quot;so, that&quot; and the missing &quot;has&quot; of the last line are the original&apos;s wording.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اضبط بارامتر التصادم بحيث تمر الكرة الزرقاء عبر فتحة القوس بعد التصادم.</translation>
     </message>
     <message>
         <source>Then, adjust the parameters of the red ball in order to hit the yellow target.</source>
-        <translation type="unfinished"></translation>
+        <translation>ثم عدّل بارامترات الكرة الحمراء لتصيب الهدف الأصفر.</translation>
     </message>
     <message>
         <source>What parameter ( v1 or m1 ) has no influence on the outcome?</source>
-        <translation type="unfinished"></translation>
+        <translation>أي البارامترين ( v1 أم m1 ) لا يؤثر في النتيجة؟</translation>
     </message>
     <message>
         <source>Find out if the problem always a solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتشف هل للمسألة حل دائمًا.</translation>
     </message>
 </context>
 <context>
@@ -335,12 +335,12 @@
     <message>
         <source>Language</source>
         <extracomment>Title of the menu of languages. Keep the English word in brackets, as in &quot;Sprache (Language)&quot;, so that a visitor who does not read this language finds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اللغة (Language)</translation>
     </message>
     <message>
         <source>Language of the system: %1</source>
         <extracomment>The item that follows the language of the computer&apos;s settings; %1 is that language&apos;s own name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لغة النظام: %1</translation>
     </message>
 </context>
 <context>
@@ -348,7 +348,7 @@
     <message>
         <source>English</source>
         <extracomment>This language&apos;s own name, as its speakers write it: it stands in the Language menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>العربية</translation>
     </message>
 </context>
 <context>
@@ -356,65 +356,65 @@
     <message>
         <source>Momentum and energy</source>
         <extracomment>Title of the momentum window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كمية الحركة والطاقة</translation>
     </message>
     <message>
         <source>momentum along x in kilogram centimetres per second</source>
         <extracomment>Read by a screen reader, followed by the column&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كمية الحركة على المحور x بالكيلوغرام سنتيمتر لكل ثانية</translation>
     </message>
     <message>
         <source>momentum along y in kilogram centimetres per second</source>
-        <translation type="unfinished"></translation>
+        <translation>كمية الحركة على المحور y بالكيلوغرام سنتيمتر لكل ثانية</translation>
     </message>
     <message>
         <source>kinetic energy in kilogram square centimetres per square second</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاقة الحركية بالكيلوغرام سنتيمتر مربع لكل ثانية مربعة</translation>
     </message>
     <message>
         <source>before</source>
         <extracomment>Column heads: the values before and after the collision, and their difference.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قبل</translation>
     </message>
     <message>
         <source>after</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد</translation>
     </message>
     <message>
         <source>after − before</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد − قبل</translation>
     </message>
     <message>
         <source>before the collision</source>
-        <translation type="unfinished"></translation>
+        <translation>قبل التصادم</translation>
     </message>
     <message>
         <source>after the collision</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد التصادم</translation>
     </message>
     <message>
         <source>change from before to after</source>
-        <translation type="unfinished"></translation>
+        <translation>التغير من قبل إلى بعد</translation>
     </message>
     <message>
         <source>Run a collision in study mode: its momentum and energy show here when the results report appears.</source>
-        <translation type="unfinished"></translation>
+        <translation>أجرِ تصادمًا في وضع الدراسة: تظهر كمية حركته وطاقته هنا عند ظهور النتائج.</translation>
     </message>
     <message>
         <source>Momentum along x [kg·cm/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>كمية الحركة على x ‏[kg·cm/s]</translation>
     </message>
     <message>
         <source>Momentum along y [kg·cm/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>كمية الحركة على y ‏[kg·cm/s]</translation>
     </message>
     <message>
         <source>Kinetic energy [kg·cm²/s²]</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاقة الحركية ‏[kg·cm²/s²]</translation>
     </message>
     <message>
         <source>The sums over both balls, from the velocity components of the results report (in cm/s, to hundredths) and the masses. 1 kg·cm²/s² is 10⁻⁴ J.</source>
-        <translation type="unfinished"></translation>
+        <translation>المجاميع على الكرتين، محسوبة من مركّبات السرعات في النتائج (بوحدة cm/s، إلى أقرب جزء من مئة) ومن الكتلتين. ‏1 kg·cm²/s² يساوي ‎10⁻⁴ J.</translation>
     </message>
 </context>
 <context>
@@ -422,12 +422,12 @@
     <message>
         <source>0123456789</source>
         <extracomment>The ten digits, zero to nine, in which this language writes the program&apos;s numbers: 0123456789, or for instance the Arabic-Indic digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>٠١٢٣٤٥٦٧٨٩</translation>
     </message>
     <message>
         <source>.</source>
         <extracomment>The decimal separator that goes with those digits. Where the user&apos;s locale writes its numbers in the same digits, the locale&apos;s own separator is used instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>٫</translation>
     </message>
 </context>
 <context>
@@ -435,7 +435,7 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>The direction in which this language is written: LTR (left to right) or RTL (right to left). Qt lays the windows out in that direction.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
@@ -443,62 +443,62 @@
     <message>
         <source>Before the collision :</source>
         <extracomment>First result line of the report after a run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قبل التصادم:</translation>
     </message>
     <message>
         <source>v1 (%1 , %2)  cm/s</source>
         <extracomment>Normal (%1) and tangential (%2) component of ball 1&apos;s velocity before the collision. Where the decimal separator is a comma, the two components need another separator, say &quot; ; &quot;, in this line and the three like it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>‏v1 ( %1 ، %2 ) cm/s</translation>
     </message>
     <message>
         <source>v2 ( %1 , %2 )  cm/s</source>
         <extracomment>Normal (%1) and tangential (%2) component of ball 2&apos;s velocity before the collision.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>‏v2 ( %1 ، %2 ) cm/s</translation>
     </message>
     <message>
         <source>v1 = %1 cm/s</source>
         <extracomment>Speed of ball 1 before the collision.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>‏v1 = %1 cm/s</translation>
     </message>
     <message>
         <source>v2 = %1 cm/s</source>
         <extracomment>Speed of ball 2 before the collision.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>‏v2 = %1 cm/s</translation>
     </message>
     <message>
         <source>After the collision :</source>
         <extracomment>Heading of the lines after the collision.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بعد التصادم:</translation>
     </message>
     <message>
         <source>v1&apos; ( %1 , %2 )  cm/s</source>
         <extracomment>Normal (%1) and tangential (%2) component of ball 1&apos;s velocity after the collision.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>‏v1&apos;‎ ( %1 ، %2 ) cm/s</translation>
     </message>
     <message>
         <source>v2&apos; ( %1 , %2 )  cm/s</source>
         <extracomment>Normal (%1) and tangential (%2) component of ball 2&apos;s velocity after the collision.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>‏v2&apos;‎ ( %1 ، %2 ) cm/s</translation>
     </message>
     <message>
         <source>v1&apos; = %1 cm/s</source>
         <extracomment>Speed of ball 1 after the collision.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>‏v1&apos;‎ = %1 cm/s</translation>
     </message>
     <message>
         <source>v2&apos; = %1 cm/s</source>
         <extracomment>Speed of ball 2 after the collision.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>‏v2&apos;‎ = %1 cm/s</translation>
     </message>
     <message>
         <source>angle ( v1, v1&apos; ) = %1 °</source>
         <extracomment>The angle in degrees (%1) through which ball 1&apos;s velocity turned in the collision.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الزاوية ( v1، v1&apos;‎ ) = %1°</translation>
     </message>
     <message>
         <source>angle ( v2, v2&apos; ) = %1 °</source>
         <extracomment>The angle in degrees (%1) through which ball 2&apos;s velocity turned in the collision.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الزاوية ( v2، v2&apos;‎ ) = %1°</translation>
     </message>
 </context>
 <context>
@@ -506,35 +506,37 @@
     <message>
         <source>the platform &quot;%1&quot; given with -platform could not be started</source>
         <extracomment>Why no display could be opened: %1 is the platform named on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل المنصة «%1» المحددة بالخيار ‎-platform</translation>
     </message>
     <message>
         <source>the platform &quot;%1&quot; named by QT_QPA_PLATFORM could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل المنصة «%1» المسماة في QT_QPA_PLATFORM</translation>
     </message>
     <message>
         <source>DISPLAY is not set (for Wayland without X, install qt6-wayland and set QT_QPA_PLATFORM=wayland)</source>
-        <translation type="unfinished"></translation>
+        <translation>المتغير DISPLAY غير مضبوط (لاستخدام Wayland بلا X ثبّت qt6-wayland واضبط QT_QPA_PLATFORM=wayland)</translation>
     </message>
     <message>
         <source>DISPLAY is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>المتغير DISPLAY غير مضبوط</translation>
     </message>
     <message>
         <source>the X display &quot;%1&quot; did not accept a connection</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشة X ‏«%1» لم تقبل الاتصال</translation>
     </message>
     <message>
         <source>elastic-collision: no display could be opened: %1.
 Elastic Collision is a program with a window: start it from the desktop&apos;s application menu, or
 from a terminal of the desktop session (over ssh: connect with ssh -X).</source>
         <extracomment>Printed when the program is started where it cannot open a window. %1 says why; keep the program&apos;s name elastic-collision and &quot;ssh -X&quot; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>elastic-collision: تعذّر فتح أي شاشة: %1.
+برنامج Elastic Collision برنامج ذو نافذة: شغّله من قائمة تطبيقات سطح المكتب، أو
+من طرفية في جلسة سطح المكتب (عبر ssh: اتصل بالأمر ssh -X).</translation>
     </message>
     <message>
         <source>Qt reported:</source>
         <extracomment>Printed below the message above, before the messages of Qt&apos;s own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أبلغت Qt:</translation>
     </message>
 </context>
 </TS>

@@ -6,50 +6,50 @@
     <message>
         <source>Speed of ball 1 in cm/s. A digit typed on the numeric keypad takes the new speed at once.</source>
         <extracomment>Read by a screen reader for the box V1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>小球 1 的速度，单位 cm/s。在数字小键盘上输入数字会立即采用新的速度。</translation>
     </message>
     <message>
         <source>Speed of ball 2 in cm/s. A digit typed on the numeric keypad takes the new speed at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>小球 2 的速度，单位 cm/s。在数字小键盘上输入数字会立即采用新的速度。</translation>
     </message>
     <message>
         <source>Mass of ball 1 in kg, read when a run starts and at RESET.</source>
-        <translation type="unfinished"></translation>
+        <translation>小球 1 的质量，单位 kg，在开始运动时和重置时读取。</translation>
     </message>
     <message>
         <source>Mass of ball 2 in kg, read when a run starts and at RESET.</source>
-        <translation type="unfinished"></translation>
+        <translation>小球 2 的质量，单位 kg，在开始运动时和重置时读取。</translation>
     </message>
     <message>
         <source>Starts the motion of the two balls.</source>
         <extracomment>Read by a screen reader for the button RUN.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使两个小球开始运动。</translation>
     </message>
     <message>
         <source>Puts the balls back to their start and makes RUN available again.</source>
-        <translation type="unfinished"></translation>
+        <translation>把小球放回起始位置，并使“运行”重新可用。</translation>
     </message>
     <message>
         <source>Ends the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>退出程序。</translation>
     </message>
     <message>
         <source>impact parameter</source>
         <extracomment>The scroll bar&apos;s name for a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>碰撞参数</translation>
     </message>
     <message>
         <source>How far the track of ball 1 lies above the track of ball 2: 10 cm with the thumb at the top, 0 cm at the bottom. The arrow keys change it by 0.01 cm, Page Up and Page Down by 0.1 cm.</source>
-        <translation type="unfinished"></translation>
+        <translation>小球 1 的轨道比小球 2 的轨道高出多少：滑块在顶端时为 10 cm，在底端时为 0 cm。方向键每次改变 0.01 cm，Page Up 和 Page Down 每次改变 0.1 cm。</translation>
     </message>
     <message>
         <source>collision drawing</source>
         <extracomment>The drawing&apos;s name for a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>碰撞示意图</translation>
     </message>
     <message>
         <source>The red ball 1 and the cyan ball 2 on their horizontal tracks, with an arrow for the velocity of each. From the collision on, a vector diagram where the balls met shows both velocities before and after, split along the line of centres (X) and the tangent (Y). In problem mode: an arc with a hole around ball 2 and a yellow target. The texts in the drawing give the distance of the tracks, the radii and, after a run, the results. In study mode a left click on a ball makes it larger and picks it up to move it along its track, a right click makes it smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>红色的小球 1 和青色的小球 2 在各自的水平轨道上，各带一个表示速度的箭头。碰撞发生后，在两球相遇处的矢量图显示碰撞前后的两个速度，并沿连心线（X）和切线（Y）分解。在问题模式中：小球 2 周围有一段带缺口的圆弧和一个黄色靶子。图中的文字给出两条轨道的距离、半径，以及运动结束后的结果。在研究模式中，左键单击小球会使它变大并抓起它，以便沿轨道移动；右键单击会使它变小。</translation>
     </message>
 </context>
 <context>
@@ -57,98 +57,98 @@
     <message>
         <source>Real time</source>
         <extracomment>Slow motion: the balls move at the speed of the simulated time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>实时</translation>
     </message>
     <message>
         <source>Half speed</source>
-        <translation type="unfinished"></translation>
+        <translation>二分之一速度</translation>
     </message>
     <message>
         <source>Quarter speed</source>
-        <translation type="unfinished"></translation>
+        <translation>四分之一速度</translation>
     </message>
     <message>
         <source>One tenth</source>
-        <translation type="unfinished"></translation>
+        <translation>十分之一速度</translation>
     </message>
     <message>
         <source>How fast the balls move on the screen; every number of a run stays the same.</source>
         <extracomment>Tool tip of every slow-motion item.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>小球在屏幕上移动的快慢；运动中的每个数值都不变。</translation>
     </message>
     <message>
         <source>No results yet: a study run ends with them.</source>
         <extracomment>Tool tip of &quot;Copy results&quot; while there are none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>还没有结果：研究模式下的运动结束时才会给出结果。</translation>
     </message>
     <message>
         <source>Puts the twelve result lines on the clipboard as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>把十二行结果以文本形式复制到剪贴板。</translation>
     </message>
     <message>
         <source>View</source>
         <extracomment>The menu of slow motion, pause, copying and saving, and the momentum window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>查看</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Holds a run between two passes; choose it again to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>在两步之间暂停运动；再次选择即可继续。</translation>
     </message>
     <message>
         <source>One step</source>
-        <translation type="unfinished"></translation>
+        <translation>单步</translation>
     </message>
     <message>
         <source>While paused: moves the run on by one pass of 0.01 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停时：使运动前进一步（0.01 s）。</translation>
     </message>
     <message>
         <source>Copy picture</source>
-        <translation type="unfinished"></translation>
+        <translation>复制图片</translation>
     </message>
     <message>
         <source>Puts the drawing, with its texts, on the clipboard as an image.</source>
-        <translation type="unfinished"></translation>
+        <translation>把示意图连同其中的文字以图片形式复制到剪贴板。</translation>
     </message>
     <message>
         <source>Copy results</source>
-        <translation type="unfinished"></translation>
+        <translation>复制结果</translation>
     </message>
     <message>
         <source>Save picture…</source>
         <extracomment>Opens the file dialog; the ellipsis says that a dialog follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保存图片…</translation>
     </message>
     <message>
         <source>Writes the drawing to a PNG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>把示意图写入 PNG 文件。</translation>
     </message>
     <message>
         <source>Momentum and energy</source>
-        <translation type="unfinished"></translation>
+        <translation>动量和能量</translation>
     </message>
     <message>
         <source>Shows the momentum and the kinetic energy before and after a study collision.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示研究模式下碰撞前后的动量和动能。</translation>
     </message>
     <message>
         <source>Save picture</source>
         <extracomment>Title of the file dialog and of its error message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保存图片</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
         <extracomment>The file type of the dialog; keep &quot;(*.png)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PNG 图片 (*.png)</translation>
     </message>
     <message>
         <source>The picture could not be saved to “%1”: %2.</source>
         <extracomment>%1 is the file, %2 the reason that Qt gives (in Qt&apos;s translation).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法将图片保存到“%1”：%2。</translation>
     </message>
 </context>
 <context>
@@ -156,22 +156,22 @@
     <message>
         <source>Elastic Collision</source>
         <extracomment>The program&apos;s name in the desktop&apos;s application menu and software centre.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>弹性碰撞</translation>
     </message>
     <message>
         <source>Collision Simulation</source>
         <extracomment>What kind of program it is, beside its name in the application menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>碰撞模拟</translation>
     </message>
     <message>
         <source>Study the elastic collision of two balls in a plane</source>
         <extracomment>The one-line summary of the launcher entry and the software centre, without a full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>研究平面上两个小球的弹性碰撞</translation>
     </message>
     <message>
         <source>collision;elastic;impact;momentum;velocity;ball;physics;mechanics;</source>
         <extracomment>Words that find the program in the application menu&apos;s search: each followed by &quot;;&quot;, the English ones may stay beside the translated ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>碰撞;弹性;弹性碰撞;动量;速度;小球;物理;力学;collision;elastic;</translation>
     </message>
 </context>
 <context>
@@ -179,27 +179,27 @@
     <message>
         <source>d = %1 cm</source>
         <extracomment>Caption between the two tracks: their distance (%1), the impact parameter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d = %1 cm</translation>
     </message>
     <message>
         <source>r1 = %1 cm</source>
         <extracomment>Caption above ball 1: its radius (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>r1 = %1 cm</translation>
     </message>
     <message>
         <source>r2 = %1 cm</source>
         <extracomment>Caption above ball 2: its radius (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>r2 = %1 cm</translation>
     </message>
     <message>
         <source>X  (center-center)</source>
         <extracomment>Caption of the diagram&apos;s axis along the line of centres (the normal).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>X  （连心线）</translation>
     </message>
     <message>
         <source>Y  (tangential)</source>
         <extracomment>Caption of the diagram&apos;s axis along the tangent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Y  （切线）</translation>
     </message>
 </context>
 <context>
@@ -207,84 +207,84 @@
     <message>
         <source>ELASTIC COLLISION</source>
         <extracomment>Title of the main window in study mode.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>弹性碰撞</translation>
     </message>
     <message>
         <source>THE COLLISION PROBLEM</source>
         <extracomment>Title of the main window in problem mode.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>碰撞问题</translation>
     </message>
     <message>
         <source>Options</source>
         <extracomment>The menu of the two modes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>选项</translation>
     </message>
     <message>
         <source>Studying the Collosion</source>
         <extracomment>Back to study mode (the spelling &quot;Collosion&quot; is the original&apos;s).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>研究碰撞</translation>
     </message>
     <message>
         <source>The Collision Problem</source>
         <extracomment>Problem mode: send ball 2 through the hole and ball 1 onto the target.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>碰撞问题</translation>
     </message>
     <message>
         <source>Info</source>
         <extracomment>The menu of the two information texts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>说明</translation>
     </message>
     <message>
         <source>Info Studying the Collision</source>
-        <translation type="unfinished"></translation>
+        <translation>说明：研究碰撞</translation>
     </message>
     <message>
         <source>Info Collision Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>说明：碰撞问题</translation>
     </message>
     <message>
         <source>RUN</source>
         <extracomment>Button that starts the motion.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>运行</translation>
     </message>
     <message>
         <source>RESET</source>
         <extracomment>Button that puts the balls back to their start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>QUIT</source>
         <extracomment>Button that ends the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Read as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>读作 %1。</translation>
     </message>
     <message>
         <source>Decimals take a point here: %1</source>
         <extracomment>Follows &quot;Read as ...&quot;. %1 is the number typed with a point in place of the comma.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>这里的小数要用小数点：%1</translation>
     </message>
     <message>
         <source>V1 [cm/s]</source>
         <extracomment>Caption of the box for the speed of ball 1; cm/s are centimetres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>V1 [cm/s]</translation>
     </message>
     <message>
         <source>V2 [cm/s]</source>
         <extracomment>Caption of the box for the speed of ball 2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>V2 [cm/s]</translation>
     </message>
     <message>
         <source>m1 [kg]</source>
         <extracomment>Caption of the box for the mass of ball 1 in kilograms.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>m1 [kg]</translation>
     </message>
     <message>
         <source>m2 [kg]</source>
         <extracomment>Caption of the box for the mass of ball 2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>m2 [kg]</translation>
     </message>
 </context>
 <context>
@@ -292,42 +292,42 @@
     <message>
         <source>Type numbers with a decimal point, as in 1.5: a comma ends the number.</source>
         <extracomment>A line that a translation adds to both information texts; English leaves it out. The boxes read numbers with a point as the decimal separator whatever the language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>输入数字时用小数点，例如 1.5；逗号会结束数字。</translation>
     </message>
     <message>
         <source>INFORMATION: STUDYING THE ELASTIC COLLISION</source>
         <extracomment>Title of the information window about study mode.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>说明：研究弹性碰撞</translation>
     </message>
     <message>
         <source>You may change the radii by clicking on the balls: left or right mouse button.</source>
-        <translation type="unfinished"></translation>
+        <translation>单击小球可以改变半径：鼠标左键或右键。</translation>
     </message>
     <message>
         <source>You can also use the mouse to drag each ball to a new position.</source>
-        <translation type="unfinished"></translation>
+        <translation>也可以用鼠标把每个小球拖到新的位置。</translation>
     </message>
     <message>
         <source>INFORMATION: THE PROBLEM</source>
         <extracomment>Title of the information window about problem mode.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>说明：问题</translation>
     </message>
     <message>
         <source>Enter the impact parameter so, that the blue ball moves through the hole in the arc after the collision.</source>
         <extracomment>&quot;so, that&quot; and the missing &quot;has&quot; of the last line are the original&apos;s wording.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>调节碰撞参数，使蓝色小球在碰撞后穿过圆弧上的缺口。</translation>
     </message>
     <message>
         <source>Then, adjust the parameters of the red ball in order to hit the yellow target.</source>
-        <translation type="unfinished"></translation>
+        <translation>然后调节红色小球的参数，使它击中黄色靶子。</translation>
     </message>
     <message>
         <source>What parameter ( v1 or m1 ) has no influence on the outcome?</source>
-        <translation type="unfinished"></translation>
+        <translation>哪个参数（v1 或 m1）对结果没有影响？</translation>
     </message>
     <message>
         <source>Find out if the problem always a solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>想一想：这个问题是否总有解。</translation>
     </message>
 </context>
 <context>
@@ -335,12 +335,12 @@
     <message>
         <source>Language</source>
         <extracomment>Title of the menu of languages. Keep the English word in brackets, as in &quot;Sprache (Language)&quot;, so that a visitor who does not read this language finds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>语言 (Language)</translation>
     </message>
     <message>
         <source>Language of the system: %1</source>
         <extracomment>The item that follows the language of the computer&apos;s settings; %1 is that language&apos;s own name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>系统语言：%1</translation>
     </message>
 </context>
 <context>
@@ -348,7 +348,7 @@
     <message>
         <source>English</source>
         <extracomment>This language&apos;s own name, as its speakers write it: it stands in the Language menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>简体中文</translation>
     </message>
 </context>
 <context>
@@ -356,65 +356,65 @@
     <message>
         <source>Momentum and energy</source>
         <extracomment>Title of the momentum window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>动量和能量</translation>
     </message>
     <message>
         <source>momentum along x in kilogram centimetres per second</source>
         <extracomment>Read by a screen reader, followed by the column&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>沿 x 方向的动量，单位千克厘米每秒</translation>
     </message>
     <message>
         <source>momentum along y in kilogram centimetres per second</source>
-        <translation type="unfinished"></translation>
+        <translation>沿 y 方向的动量，单位千克厘米每秒</translation>
     </message>
     <message>
         <source>kinetic energy in kilogram square centimetres per square second</source>
-        <translation type="unfinished"></translation>
+        <translation>动能，单位千克平方厘米每二次方秒</translation>
     </message>
     <message>
         <source>before</source>
         <extracomment>Column heads: the values before and after the collision, and their difference.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>碰撞前</translation>
     </message>
     <message>
         <source>after</source>
-        <translation type="unfinished"></translation>
+        <translation>碰撞后</translation>
     </message>
     <message>
         <source>after − before</source>
-        <translation type="unfinished"></translation>
+        <translation>后 − 前</translation>
     </message>
     <message>
         <source>before the collision</source>
-        <translation type="unfinished"></translation>
+        <translation>碰撞前</translation>
     </message>
     <message>
         <source>after the collision</source>
-        <translation type="unfinished"></translation>
+        <translation>碰撞后</translation>
     </message>
     <message>
         <source>change from before to after</source>
-        <translation type="unfinished"></translation>
+        <translation>从碰撞前到碰撞后的变化</translation>
     </message>
     <message>
         <source>Run a collision in study mode: its momentum and energy show here when the results report appears.</source>
-        <translation type="unfinished"></translation>
+        <translation>在研究模式下进行一次碰撞：出现结果时，这里会显示它的动量和能量。</translation>
     </message>
     <message>
         <source>Momentum along x [kg·cm/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>沿 x 方向的动量 [kg·cm/s]</translation>
     </message>
     <message>
         <source>Momentum along y [kg·cm/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>沿 y 方向的动量 [kg·cm/s]</translation>
     </message>
     <message>
         <source>Kinetic energy [kg·cm²/s²]</source>
-        <translation type="unfinished"></translation>
+        <translation>动能 [kg·cm²/s²]</translation>
     </message>
     <message>
         <source>The sums over both balls, from the velocity components of the results report (in cm/s, to hundredths) and the masses. 1 kg·cm²/s² is 10⁻⁴ J.</source>
-        <translation type="unfinished"></translation>
+        <translation>两个小球的总和，由结果中的速度分量（单位 cm/s，精确到百分位）和质量算出。1 kg·cm²/s² 等于 10⁻⁴ J。</translation>
     </message>
 </context>
 <context>
@@ -422,12 +422,12 @@
     <message>
         <source>0123456789</source>
         <extracomment>The ten digits, zero to nine, in which this language writes the program&apos;s numbers: 0123456789, or for instance the Arabic-Indic digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>0123456789</translation>
     </message>
     <message>
         <source>.</source>
         <extracomment>The decimal separator that goes with those digits. Where the user&apos;s locale writes its numbers in the same digits, the locale&apos;s own separator is used instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
@@ -435,7 +435,7 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>The direction in which this language is written: LTR (left to right) or RTL (right to left). Qt lays the windows out in that direction.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -443,62 +443,62 @@
     <message>
         <source>Before the collision :</source>
         <extracomment>First result line of the report after a run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>碰撞前：</translation>
     </message>
     <message>
         <source>v1 (%1 , %2)  cm/s</source>
         <extracomment>Normal (%1) and tangential (%2) component of ball 1&apos;s velocity before the collision. Where the decimal separator is a comma, the two components need another separator, say &quot; ; &quot;, in this line and the three like it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>v1 (%1 , %2)  cm/s</translation>
     </message>
     <message>
         <source>v2 ( %1 , %2 )  cm/s</source>
         <extracomment>Normal (%1) and tangential (%2) component of ball 2&apos;s velocity before the collision.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>v2 ( %1 , %2 )  cm/s</translation>
     </message>
     <message>
         <source>v1 = %1 cm/s</source>
         <extracomment>Speed of ball 1 before the collision.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>v1 = %1 cm/s</translation>
     </message>
     <message>
         <source>v2 = %1 cm/s</source>
         <extracomment>Speed of ball 2 before the collision.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>v2 = %1 cm/s</translation>
     </message>
     <message>
         <source>After the collision :</source>
         <extracomment>Heading of the lines after the collision.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>碰撞后：</translation>
     </message>
     <message>
         <source>v1&apos; ( %1 , %2 )  cm/s</source>
         <extracomment>Normal (%1) and tangential (%2) component of ball 1&apos;s velocity after the collision.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>v1&apos; ( %1 , %2 )  cm/s</translation>
     </message>
     <message>
         <source>v2&apos; ( %1 , %2 )  cm/s</source>
         <extracomment>Normal (%1) and tangential (%2) component of ball 2&apos;s velocity after the collision.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>v2&apos; ( %1 , %2 )  cm/s</translation>
     </message>
     <message>
         <source>v1&apos; = %1 cm/s</source>
         <extracomment>Speed of ball 1 after the collision.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>v1&apos; = %1 cm/s</translation>
     </message>
     <message>
         <source>v2&apos; = %1 cm/s</source>
         <extracomment>Speed of ball 2 after the collision.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>v2&apos; = %1 cm/s</translation>
     </message>
     <message>
         <source>angle ( v1, v1&apos; ) = %1 °</source>
         <extracomment>The angle in degrees (%1) through which ball 1&apos;s velocity turned in the collision.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>夹角 ( v1, v1&apos; ) = %1°</translation>
     </message>
     <message>
         <source>angle ( v2, v2&apos; ) = %1 °</source>
         <extracomment>The angle in degrees (%1) through which ball 2&apos;s velocity turned in the collision.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>夹角 ( v2, v2&apos; ) = %1°</translation>
     </message>
 </context>
 <context>
@@ -506,35 +506,37 @@
     <message>
         <source>the platform &quot;%1&quot; given with -platform could not be started</source>
         <extracomment>Why no display could be opened: %1 is the platform named on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法启动由 -platform 指定的平台“%1”</translation>
     </message>
     <message>
         <source>the platform &quot;%1&quot; named by QT_QPA_PLATFORM could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动由 QT_QPA_PLATFORM 指定的平台“%1”</translation>
     </message>
     <message>
         <source>DISPLAY is not set (for Wayland without X, install qt6-wayland and set QT_QPA_PLATFORM=wayland)</source>
-        <translation type="unfinished"></translation>
+        <translation>未设置 DISPLAY（如需在没有 X 的 Wayland 下运行，请安装 qt6-wayland 并设置 QT_QPA_PLATFORM=wayland）</translation>
     </message>
     <message>
         <source>DISPLAY is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>未设置 DISPLAY</translation>
     </message>
     <message>
         <source>the X display &quot;%1&quot; did not accept a connection</source>
-        <translation type="unfinished"></translation>
+        <translation>X 显示“%1”不接受连接</translation>
     </message>
     <message>
         <source>elastic-collision: no display could be opened: %1.
 Elastic Collision is a program with a window: start it from the desktop&apos;s application menu, or
 from a terminal of the desktop session (over ssh: connect with ssh -X).</source>
         <extracomment>Printed when the program is started where it cannot open a window. %1 says why; keep the program&apos;s name elastic-collision and &quot;ssh -X&quot; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>elastic-collision：无法打开显示：%1。
+Elastic Collision 是一个带窗口的程序：请从桌面的应用程序菜单启动它，或
+从桌面会话的终端启动（通过 ssh 时：用 ssh -X 连接）。</translation>
     </message>
     <message>
         <source>Qt reported:</source>
         <extracomment>Printed below the message above, before the messages of Qt&apos;s own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qt 报告：</translation>
     </message>
 </context>
 </TS>
