@@ -101,7 +101,8 @@ def check_message(catalogue, message):
             message.translation))
     if message.key == ("Numbers", "0123456789"):
         digits = message.translation
-        if len(digits) != 10 or any(unicodedata.decimal(c, -1) != i for i, c in enumerate(digits)):
+        if (len(digits) != 10 or any(unicodedata.decimal(c, -1) != i for i, c in enumerate(digits))
+                or any(ord(c) - ord(digits[0]) != i for i, c in enumerate(digits))):
             faults.append("%s: %r are not the ten digits 0 to 9 of one script" % (where, digits))
     if message.key == ("Numbers", "."):
         separator = message.translation

@@ -194,6 +194,9 @@ void Form1::BuildControls()
         text1_[i]->setGeometry(ToPixels(kBoxLayouts[i].boxPlace));
         text1_[i]->setFont(Arial(kControlPoints, true));
         text1_[i]->setText(QString::fromLatin1(kBoxLayouts[i].text));
+        // The boxes take numbers in the digits 0 to 9 with a point: left to right in every
+        // language, so that "-2" does not read "2-" in a window laid out from the right.
+        text1_[i]->setLayoutDirection(Qt::LeftToRight);
     }
 
     // The buttons show the window's font. Enter and Return click the focused button, as

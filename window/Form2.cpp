@@ -5,14 +5,23 @@
 #include <QLabel>
 #include <QPalette>
 #include <QShortcut>
+#include <algorithm>
 
 #include "window/LabelText.h"
+#include "window/Languages.h"
 #include "window/Layout.h"
 #include "window/SideWindow.h"
 
 namespace {
 
 const QColor kBackground(224, 224, 224);
+
+// As laid out, in twips.
+const QRect kWindow(0, 0, 9585, 3255);
+const QRect kFrame(120, 0, 9375, 3120);
+const QRect kText(120, 240, 9135, 2655);
+
+QRect Pixels(const QRect& twips) { return TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()); }
 
 }  // namespace
 
@@ -23,16 +32,12 @@ Form2::Form2(QWidget* parent) : QWidget(parent, kSideWindowFlags)
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kBackground);
     setPalette(colours);
-    setFixedSize(TwipsRect(0, 0, 9585, 3255).size());
-
     frame1_ = new QFrame(this);
     frame1_->setObjectName(QStringLiteral("Frame1"));
     frame1_->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame1_->setGeometry(TwipsRect(120, 0, 9375, 3120));
 
     label1_ = new QLabel(frame1_);
     label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setGeometry(TwipsRect(120, 240, 9135, 2655));
     label1_->setFont(Arial(12, true));
     label1_->setTextFormat(Qt::PlainText);
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -45,8 +50,25 @@ Form2::Form2(QWidget* parent) : QWidget(parent, kSideWindowFlags)
     // Escape closes the window, as it closes other windows that only inform.
     auto* escape = new QShortcut(QKeySequence::Cancel, this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    FitText();
 }
 
 void Form2::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
-void Form2::SetText(const std::string& text) { label1_->setText(LabelText(text)); }
+void Form2::SetText(const std::string& text)
+{
+    label1_->setText(LabelText(text));
+    FitText();
+}
+
+// The window as laid out; in a translation whose text needs more lines than the text box
+// holds, the box, the frame and the window grow downward by as much.
+void Form2::FitText()
+{
+    const QRect text = Pixels(kText);
+    const int needed = label1_->heightForWidth(text.width());
+    const int extra = TranslationInstalled() ? std::max(0, needed - text.height()) : 0;
+    label1_->setGeometry(text.adjusted(0, 0, 0, extra));
+    frame1_->setGeometry(Pixels(kFrame).adjusted(0, 0, 0, extra));
+    setFixedSize(Pixels(kWindow).size() + QSize(0, extra));
+}

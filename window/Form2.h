@@ -19,6 +19,8 @@ public:
     void SetText(const std::string& text);
 
 private:
+    void FitText();
+
     QFrame* frame1_ = nullptr;
     QLabel* label1_ = nullptr;
 };

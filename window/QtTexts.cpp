@@ -13,7 +13,7 @@ void QtTexts::Refresh()
         templates_[i] = QCoreApplication::translate(text.context, text.source).toStdString();
     }
     const NumberStyle catalogue = CatalogueNumberStyle(Template(TextId::Digits), Template(TextId::DecimalSeparator));
-    numbers_ = ChooseNumberStyle(catalogue, LocaleNumberStyle(QLocale::system()));
+    numbers_ = ChooseNumberStyle(catalogue, LocaleNumberStyle(QLocale()));
 }
 
 std::string QtTexts::Template(TextId id) const { return templates_[static_cast<std::size_t>(id)]; }

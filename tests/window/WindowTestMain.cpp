@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include "window/AccessibleTexts.h"
 #include "window/ProgramIdentity.h"
@@ -15,6 +17,11 @@ int main(int argc, char* argv[])
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // The settings that the tests make (the language chosen, say) go to a folder of their own,
+    // not to the user's.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     // as the program's main() does
     NameTheProgram();
     InstallAccessibleRoles();

@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""translations/catalogue.py finds each fault of a catalogue, passes a sound one, and writes a
+table that holds every finished translation. Usage: catalogue_test.py PATH/TO/catalogue.py"""
+
+import importlib.util
+import json
+import os
+import sys
+import tempfile
+import unittest
+
+SOUND = {
+    ("Form1", "RUN"): "START",
+    ("ResultsReport", "v1 (%1 , %2)  cm/s"): "v1 (%1 ; %2)  cm/s",
+    ("Numbers", "0123456789"): "0123456789",
+    ("Numbers", "."): ",",
+    ("QGuiApplication", "QT_LAYOUT_DIRECTION"): "LTR",
+    ("Languages", "English"): "Deutsch",
+}
+
+
+def ts_text(language, messages, kinds=None):
+    kinds = kinds or {}
+    contexts = {}
+    for (context, source), translation in messages.items():
+        contexts.setdefault(context, []).append((source, translation, kinds.get((context, source), "")))
+    out = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>",
+           '<TS version="2.1" language="%s" sourcelanguage="en">' % language]
+    for context, entries in contexts.items():
+        out.append("<context><name>%s</name>" % context)
+        for source, translation, kind in entries:
+            kind_attribute = ' type="%s"' % kind if kind else ""
+            out.append("<message><source>%s</source><translation%s>%s</translation></message>" % (
+                source.replace("&", "&amp;").replace("<", "&lt;"), kind_attribute,
+                translation.replace("&", "&amp;").replace("<", "&lt;")))
+        out.append("</context>")
+    out.append("</TS>")
+    return "\n".join(out)
+
+
+class CatalogueCheck(unittest.TestCase):
+    def setUp(self):
+        spec = importlib.util.spec_from_file_location("catalogue", sys.argv[1])
+        self.tool = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(self.tool)
+        self.folder = tempfile.TemporaryDirectory()
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def write(self, code, messages, kinds=None, language=None):
+        path = os.path.join(self.folder.name, "elastic-collision_%s.ts" % code)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(ts_text(language or code, messages, kinds))
+        return path
+
+    def faults(self, *paths):
+        return self.tool.check(self.tool.read_catalogues(paths))
+
+    def assertOneFault(self, paths, words):
+        faults = self.faults(*paths)
+        self.assertEqual(len(faults), 1, faults)
+        for word in words:
+            self.assertIn(word, faults[0])
+
+    def test_sound_catalogue_passes(self):
+        self.assertEqual(self.faults(self.write("de", SOUND)), [])
+
+    def test_each_fault_is_found(self):
+        cases = [
+            ("unfinished", {}, {("Form1", "RUN"): "unfinished"}, ["RUN", "unfinished"]),
+            ("empty", {("Form1", "RUN"): ""}, {}, ["RUN", "no translation"]),
+            ("placeholder lost", {("ResultsReport", "v1 (%1 , %2)  cm/s"): "v1 (%1)  cm/s"}, {}, ["placeholders"]),
+            ("placeholder changed", {("ResultsReport", "v1 (%1 , %2)  cm/s"): "v1 (%1 ; %3)"}, {}, ["placeholders"]),
+            ("nine digits", {("Numbers", "0123456789"): "012345678"}, {}, ["ten digits"]),
+            ("digits of two scripts", {("Numbers", "0123456789"): "01234٥٦٧٨٩"}, {}, ["ten digits"]),
+            ("digits out of order", {("Numbers", "0123456789"): "1023456789"}, {}, ["ten digits"]),
+            ("separator a digit", {("Numbers", "."): "5"}, {}, ["separates decimals"]),
+            ("separator two characters", {("Numbers", "."): ",,"}, {}, ["separates decimals"]),
+            ("direction", {("QGuiApplication", "QT_LAYOUT_DIRECTION"): "rtl"}, {}, ["LTR or RTL"]),
+        ]
+        for name, changed, kinds, words in cases:
+            with self.subTest(name):
+                messages = dict(SOUND)
+                messages.update(changed)
+                self.assertOneFault([self.write("de", messages, kinds)], words)
+
+    def test_catalogues_must_have_the_same_messages(self):
+        fewer = dict(SOUND)
+        del fewer[("Form1", "RUN")]
+        self.assertOneFault([self.write("de", SOUND), self.write("fr", fewer)], ["fr", "lacks", "RUN"])
+
+    def test_language_must_match_the_file_name(self):
+        self.assertOneFault([self.write("de", SOUND, language="fr")], ["language"])
+
+    def test_arabic_digits_pass(self):
+        messages = dict(SOUND)
+        messages[("Numbers", "0123456789")] = "٠١٢٣٤٥٦٧٨٩"
+        messages[("Numbers", ".")] = "٫"
+        self.assertEqual(self.faults(self.write("ar", messages)), [])
+
+    def test_table_holds_every_translation(self):
+        path = self.write("de", SOUND)
+        table = os.path.join(self.folder.name, "table.json")
+        self.assertEqual(self.tool.main(["table", "--json", table, path]), 0)
+        with open(table, encoding="utf-8") as f:
+            written = json.load(f)
+        language = written["languages"][0]
+        self.assertEqual((language["code"], language["name"], language["direction"]), ("de", "Deutsch", "ltr"))
+        self.assertEqual(language["messages"]["Form1"]["RUN"], "START")
+        self.assertEqual(sum(len(m) for m in language["messages"].values()), len(SOUND))
+
+    def test_no_table_from_a_faulty_catalogue(self):
+        messages = dict(SOUND)
+        messages[("Form1", "RUN")] = ""
+        table = os.path.join(self.folder.name, "table.json")
+        self.assertEqual(self.tool.main(["table", "--json", table, self.write("de", messages)]), 1)
+        self.assertFalse(os.path.exists(table))
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])
