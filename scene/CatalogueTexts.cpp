@@ -57,8 +57,9 @@ std::string_view Translate(const Catalogue* catalogue, std::string_view context,
 
 CatalogueTexts::CatalogueTexts(const Catalogue* catalogue, const NumberStyle& locale) : catalogue_(catalogue)
 {
-    numbers_ =
-        ChooseNumberStyle(CatalogueNumberStyle(Template(TextId::Digits), Template(TextId::DecimalSeparator)), locale);
+    numbers_ = ChooseNumberStyle(
+        CatalogueNumberStyle(Template(TextId::Digits), Template(TextId::DecimalSeparator), Template(TextId::MinusSign)),
+        locale);
 }
 
 std::string CatalogueTexts::Template(TextId id) const

@@ -21,7 +21,7 @@ std::string WithSeparator(std::string_view text, const std::string& separator)
     return out;
 }
 
-// A number's text written with "." and 0 to 9, in a number style.
+// A number's text written with "." and 0 to 9 and "-", in a number style.
 std::string InStyle(std::string_view text, const NumberStyle& style)
 {
     std::string out;
@@ -29,6 +29,8 @@ std::string InStyle(std::string_view text, const NumberStyle& style)
     for (char c : text) {
         if (c == '.')
             out += style.separator;
+        else if (c == '-')
+            out += style.minus;
         else if (c >= '0' && c <= '9')
             out += style.digits[static_cast<std::size_t>(c - '0')];
         else

@@ -25,11 +25,12 @@ inline constexpr std::string_view kNoValueText = "\u2014";
 // The two-decimal text of value, or kNoValueText when it has none.
 std::string TwoDecimalTextOrDash(Num value, const std::string& separator);
 
-// How a number's text is written: its ten digits, 0 to 9 in their order, and its decimal
-// separator. The sign, the exponent's "E" and the dash stay as they are.
+// How a number's text is written: its ten digits, 0 to 9 in their order, its decimal
+// separator and its minus sign. The exponent's "E" and the dash stay as they are.
 struct NumberStyle {
     std::array<std::string, 10> digits{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
     std::string separator = ".";
+    std::string minus = "-";
     friend bool operator==(const NumberStyle&, const NumberStyle&) = default;
 };
 

@@ -60,6 +60,9 @@ constexpr std::array<TextSource, kTextCount> kSources{{
     //: The decimal separator that goes with those digits. Where the user's locale writes its
     //: numbers in the same digits, the locale's own separator is used instead.
     CATALOGUE_TEXT("Numbers", "."),
+    //: The minus sign before a negative number. Where numbers stand in right-to-left text,
+    //: a mark before it (as U+061C in Arabic) keeps it in front of the number.
+    CATALOGUE_TEXT("Numbers", "-"),
 }};
 
 // The characters of a UTF-8 text, each as its bytes.
@@ -107,7 +110,7 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
     return out;
 }
 
-NumberStyle CatalogueNumberStyle(std::string_view digits, std::string_view separator)
+NumberStyle CatalogueNumberStyle(std::string_view digits, std::string_view separator, std::string_view minus)
 {
     NumberStyle style;
     const std::vector<std::string_view> characters = Characters(digits);
@@ -115,6 +118,7 @@ NumberStyle CatalogueNumberStyle(std::string_view digits, std::string_view separ
         for (std::size_t d = 0; d < characters.size(); ++d) style.digits[d] = std::string(characters[d]);
     }
     if (!separator.empty()) style.separator = std::string(separator);
+    if (!minus.empty()) style.minus = std::string(minus);
     return style;
 }
 

@@ -33,10 +33,11 @@ enum class TextId {
     TangentAxis,
     StudyCaption,  // the main window's caption in each mode
     ProblemCaption,
-    Digits,  // how the catalogue writes numbers: its ten digits and its decimal separator
+    Digits,  // how the catalogue writes numbers: its ten digits, decimal separator, minus sign
     DecimalSeparator,
+    MinusSign,
 };
-inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::DecimalSeparator) + 1;
+inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::MinusSign) + 1;
 
 // A text's key in the catalogue: the context it belongs to and its English source.
 struct TextSource {
@@ -70,13 +71,14 @@ public:
     }
 };
 
-// The number style of a catalogue from its two texts: the ten digits (ten characters of
-// UTF-8) and the decimal separator. Digits that are not ten characters give 0 to 9.
-NumberStyle CatalogueNumberStyle(std::string_view digits, std::string_view separator);
+// The number style of a catalogue from its three texts: the ten digits (ten characters of
+// UTF-8), the decimal separator and the minus sign. Digits that are not ten characters give
+// 0 to 9; an empty separator or minus gives "." or "-".
+NumberStyle CatalogueNumberStyle(std::string_view digits, std::string_view separator, std::string_view minus = "-");
 
-// How numbers are written: in the catalogue's digits, with the locale's decimal separator
-// where the locale writes its numbers in the same digits, and otherwise with the
-// catalogue's separator, so that a number never mixes two scripts.
+// How numbers are written: in the catalogue's digits and with its minus sign, with the
+// locale's decimal separator where the locale writes its numbers in the same digits, and
+// otherwise with the catalogue's separator, so that a number never mixes two scripts.
 NumberStyle ChooseNumberStyle(const NumberStyle& catalogue, const NumberStyle& locale);
 
 // The English catalogue: every template is its source, numbers are written in the digits 0

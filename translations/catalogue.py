@@ -3,7 +3,7 @@
 
     catalogue.py check TS...
         Every catalogue complete: each message finished, with the placeholders (%1 ... %9) of its
-        source, digits and separator that can write a number, a layout direction of LTR or RTL,
+        source, digits, separator and minus sign that can write a number, a layout direction of LTR or RTL,
         and every catalogue with the same messages. Lists each fault; status 1 if there is one.
 
     catalogue.py sources --lupdate LUPDATE --root DIR --dirs DIR... -- TS...
@@ -108,6 +108,10 @@ def check_message(catalogue, message):
         separator = message.translation
         if len(separator) != 1 or unicodedata.decimal(separator, -1) != -1 or separator.isspace():
             faults.append("%s: %r is not one character that separates decimals" % (where, separator))
+    if message.key == ("Numbers", "-"):
+        minus = message.translation
+        if not minus or minus[-1] not in "-\u2212" or any(unicodedata.category(c) != "Cf" for c in minus[:-1]):
+            faults.append("%s: %r is not a minus sign (- or \u2212, after marks of direction only)" % (where, minus))
     if message.key == ("QGuiApplication", "QT_LAYOUT_DIRECTION") and message.translation not in ("LTR", "RTL"):
         faults.append("%s: the direction must be LTR or RTL, not %r" % (where, message.translation))
     return faults

@@ -429,6 +429,11 @@
         <extracomment>The decimal separator that goes with those digits. Where the user&apos;s locale writes its numbers in the same digits, the locale&apos;s own separator is used instead.</extracomment>
         <translation>,</translation>
     </message>
+    <message>
+        <source>-</source>
+        <extracomment>The minus sign before a negative number. Where numbers stand in right-to-left text, a mark before it (as U+061C in Arabic) keeps it in front of the number.</extracomment>
+        <translation>-</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

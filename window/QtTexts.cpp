@@ -12,7 +12,8 @@ void QtTexts::Refresh()
         const TextSource& text = TextSources()[i];
         templates_[i] = QCoreApplication::translate(text.context, text.source).toStdString();
     }
-    const NumberStyle catalogue = CatalogueNumberStyle(Template(TextId::Digits), Template(TextId::DecimalSeparator));
+    const NumberStyle catalogue =
+        CatalogueNumberStyle(Template(TextId::Digits), Template(TextId::DecimalSeparator), Template(TextId::MinusSign));
     numbers_ = ChooseNumberStyle(catalogue, LocaleNumberStyle(QLocale()));
 }
 

@@ -19,6 +19,9 @@ const NumberStyle kLatinComma = [] {
 }();
 // Arabic-Indic digits with the Arabic decimal separator, as an Arabic locale writes numbers.
 const NumberStyle kArabic = CatalogueNumberStyle("٠١٢٣٤٥٦٧٨٩", "٫");
+// With the Arabic letter mark before the minus sign, which keeps it in front of the number
+// in right-to-left text.
+const NumberStyle kArabicMinus = CatalogueNumberStyle("٠١٢٣٤٥٦٧٨٩", "٫", "\u061C-");
 // The same digits with another separator, as no locale has them, to tell the two apart.
 const NumberStyle kArabicComma = CatalogueNumberStyle("٠١٢٣٤٥٦٧٨٩", "،");
 
@@ -95,7 +98,8 @@ TEST(Texts, NumbersInOneScript)
         {"latin point", kLatinPoint, -1.85, "-1.85", "-1.85"},
         {"latin comma", kLatinComma, 23.175, "23,175", "23,18"},
         {"arabic", kArabic, 23.175, "٢٣٫١٧٥", "٢٣٫١٨"},
-        {"arabic negative", kArabic, -0.75, "-٠٫٧٥", "-٠٫٧٥"},
+        {"arabic negative", kArabicMinus, -0.75, "\u061C-٠٫٧٥", "\u061C-٠٫٧٥"},
+        {"arabic small", kArabicMinus, -1.5e-20, "\u061C-١٫٥E\u061C-٢٠", "٠٫٠٠"},
         {"arabic whole", kArabic, 1234567, "١٢٣٤٥٦٧", "١٢٣٤٥٦٧٫٠٠"},
         {"arabic exponent", kArabic, 1.5e20, "١٫٥E+٢٠", "١٥٠٠٠٠٠٠٠٠٠٠٠٠٠٠٠٠٠٠٠٫٠٠"},
     };
@@ -122,8 +126,10 @@ TEST(Texts, CatalogueNumberStyle)
     EXPECT_EQ(kArabic.digits[0], "٠");
     EXPECT_EQ(kArabic.digits[9], "٩");
     EXPECT_EQ(kArabic.separator, "٫");
-    // not ten digits: 0 to 9 stay; no separator: "." stays
-    const NumberStyle nine = CatalogueNumberStyle("٠١٢٣٤٥٦٧٨", "");
+    EXPECT_EQ(kArabic.minus, "-");
+    EXPECT_EQ(kArabicMinus.minus, "\u061C-");
+    // not ten digits: 0 to 9 stay; no separator or minus: "." and "-" stay
+    const NumberStyle nine = CatalogueNumberStyle("٠١٢٣٤٥٦٧٨", "", "");
     EXPECT_EQ(nine, kLatinPoint);
     EXPECT_EQ(CatalogueNumberStyle("0123456789", ","), kLatinComma);
 }
@@ -142,6 +148,7 @@ TEST(Texts, NumberStyleTakesTheLocalesSeparatorOnlyForTheSameDigits)
         {"comma catalogue on a point locale", kLatinComma, kLatinPoint, kLatinPoint},
         {"arabic on its own locale", kArabicComma, kArabic, kArabic},
         {"arabic on a latin locale", kArabicComma, kLatinPoint, kArabicComma},
+        {"the catalogue's minus on its own locale", kArabicMinus, kArabic, kArabicMinus},
         {"english on an arabic locale", kLatinPoint, kArabic, kLatinPoint},
     };
     for (const ChoiceCase& c : cases) EXPECT_EQ(ChooseNumberStyle(c.catalogue, c.locale), c.chosen) << c.name;

@@ -14,6 +14,7 @@ SOUND = {
     ("ResultsReport", "v1 (%1 , %2)  cm/s"): "v1 (%1 ; %2)  cm/s",
     ("Numbers", "0123456789"): "0123456789",
     ("Numbers", "."): ",",
+    ("Numbers", "-"): "-",
     ("QGuiApplication", "QT_LAYOUT_DIRECTION"): "LTR",
     ("Languages", "English"): "Deutsch",
 }
@@ -78,6 +79,8 @@ class CatalogueCheck(unittest.TestCase):
             ("separator a digit", {("Numbers", "."): "5"}, {}, ["separates decimals"]),
             ("separator two characters", {("Numbers", "."): ",,"}, {}, ["separates decimals"]),
             ("direction", {("QGuiApplication", "QT_LAYOUT_DIRECTION"): "rtl"}, {}, ["LTR or RTL"]),
+            ("minus a word", {("Numbers", "-"): "minus"}, {}, ["minus sign"]),
+            ("minus after a letter", {("Numbers", "-"): "m-"}, {}, ["minus sign"]),
         ]
         for name, changed, kinds, words in cases:
             with self.subTest(name):
@@ -97,6 +100,7 @@ class CatalogueCheck(unittest.TestCase):
         messages = dict(SOUND)
         messages[("Numbers", "0123456789")] = "٠١٢٣٤٥٦٧٨٩"
         messages[("Numbers", ".")] = "٫"
+        messages[("Numbers", "-")] = "\u061C-"
         self.assertEqual(self.faults(self.write("ar", messages)), [])
 
     def test_table_holds_every_translation(self):

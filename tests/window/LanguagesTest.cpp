@@ -317,6 +317,7 @@ TEST(Languages, BoxTellsWhatItRead)
         {"", "1e400x", "Read as \u2014."},
         {"de", "1,5", "Gelesen als 1. Dezimalzahlen hier mit Punkt: 1.5"},
         {"ar", "٢٫٥", "قُرئ على أنه ٠."},
+        {"ar", "-2,5", "قُرئ على أنه \u061C-٢. الكسور العشرية هنا تُكتب بنقطة: -2.5"},
     };
     for (const TipCase& c : cases) {
         SpokenLanguage language(QString::fromLatin1(c.code), HomeLocale(QString::fromLatin1(c.code)));
@@ -328,7 +329,8 @@ TEST(Languages, BoxTellsWhatItRead)
 }
 
 // The screenshots of the window in German and in Arabic after a run, with the View menu
-// open beside it, for a person to look at (tests/window/screenshots).
+// open beside it, and of the information and momentum windows, for a person to look at
+// (build/tests/screenshots).
 TEST(Languages, Screenshots)
 {
     for (const char* code : {"de", "ar"}) {
@@ -354,6 +356,22 @@ TEST(Languages, Screenshots)
         QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
         const QString path = QStringLiteral(SCREENSHOT_DIR "/window-%1.png").arg(QLatin1String(code));
         EXPECT_TRUE(shot.save(path)) << path.toStdString();
+
+        // the information window of problem mode above the momentum window
+        Control<QAction>(form, "Info2")->trigger();
+        Control<QAction>(form, "MomentumAndEnergy")->trigger();
+        QCoreApplication::sendPostedEvents();
+        const QImage info = form.findChild<Form2*>()->grab().toImage();
+        const QImage momentum = form.findChild<MomentumWindow*>()->grab().toImage();
+        QImage sides(std::max(info.width(), momentum.width()), info.height() + momentum.height() + 8,
+                     QImage::Format_RGB32);
+        sides.fill(Qt::darkGray);
+        QPainter sidePainter(&sides);
+        sidePainter.drawImage(0, 0, info);
+        sidePainter.drawImage(0, info.height() + 8, momentum);
+        sidePainter.end();
+        const QString sidePath = QStringLiteral(SCREENSHOT_DIR "/side-windows-%1.png").arg(QLatin1String(code));
+        EXPECT_TRUE(sides.save(sidePath)) << sidePath.toStdString();
     }
 }
 
