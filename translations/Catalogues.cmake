@@ -6,12 +6,13 @@ foreach(code IN LISTS CATALOGUE_LANGUAGES)
   list(APPEND CATALOGUE_TS_FILES ${CMAKE_CURRENT_LIST_DIR}/elastic-collision_${code}.ts)
 endforeach()
 
-# The folders whose sources hold texts; lupdate reads them, and so does the check that finds a
-# text outside the catalogues (translations/catalogue.py sources).
+# The folders whose sources hold texts (C++, and JavaScript with qsTranslate); lupdate reads
+# them, and so does the check that finds a text outside the catalogues (catalogue.py sources).
 set(CATALOGUE_SOURCE_DIRS scene problem drawing commands window)
 set(CATALOGUE_SOURCES)
 foreach(dir IN LISTS CATALOGUE_SOURCE_DIRS)
-  file(GLOB dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.h)
+  file(GLOB dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.h
+                                          ${PROJECT_SOURCE_DIR}/${dir}/*.js)
   list(APPEND CATALOGUE_SOURCES ${dir_sources})
 endforeach()
 
