@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTranslator>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,42 @@ TEST(TextsFitLanguages, EnglishLayoutAsDesigned)
         EXPECT_EQ(Control<QWidget>(form, QString::fromLatin1(control.name))->geometry(), control.pixels)
             << control.name;
     }
+}
+
+// A catalogue whose information texts are three times as long as the English ones.
+class LongInformation : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "Languages") == 0) return QStringLiteral("Long");
+        if (qstrcmp(context, "InfoTexts") != 0) return {};
+        const QString line = QString::fromUtf8(source);
+        return line + QLatin1Char(' ') + line + QLatin1Char(' ') + line;
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Where a translation's information text needs more lines than the window holds, the window
+// grows downward to hold them; in English it keeps its designed size.
+TEST(TextsFitLanguages, InformationWindowGrowsForALongText)
+{
+    Form1 form;
+    ShowActive(form);
+    Control<QAction>(form, "Info2")->trigger();
+    auto* info = form.findChild<Form2*>();
+    ASSERT_NE(info, nullptr);
+    const QSize designed = info->size();
+    EXPECT_EQ(designed, QSize(639, 217));
+    LongInformation longer;
+    QCoreApplication::installTranslator(&longer);
+    DeliverLanguageChange();
+    const auto* text = Control<QLabel>(*info, "Label1");
+    EXPECT_GT(info->height(), designed.height());
+    EXPECT_EQ(info->width(), designed.width());
+    EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+    QCoreApplication::removeTranslator(&longer);
+    DeliverLanguageChange();
+    EXPECT_EQ(info->size(), designed);
 }
 
 }  // namespace
