@@ -2,10 +2,10 @@
 
 #include "commands/ProblemModeCommand.h"
 #include "commands/ResetScene.h"
-#include "commands/RunScene.h"
 #include "drawing/DrawingArea.h"
 #include "problem/ProblemSetup.h"
 #include "tests/doubles/RecordingArea.h"
+#include "tests/doubles/ScriptedFrontEnd.h"
 #include "tests/doubles/ScriptedToolkit.h"
 
 namespace {
@@ -42,8 +42,11 @@ Scene StudyWithTheDiagram()
     RecordingArea area;
     Scene scene = Loaded(kit, area);
     // the run ends at the yield after the pass of the collision
-    kit.onYield = [&](int) { kit.ending = scene.collided; };
-    RunScene(scene, kit, area);
+    ScriptedFrontEnd front(scene, kit, area);
+    front.onYield = [&](int) {
+        if (scene.collided) front.Quit();
+    };
+    front.Run();
     return scene;
 }
 

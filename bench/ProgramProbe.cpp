@@ -77,6 +77,29 @@ private:
     std::function<void()> then_;
 };
 
+// Calls a function once a widget is shown, when the event loop is next free.
+class OnShow : public QObject {
+public:
+    void Watch(QWidget* widget, std::function<void()> then)
+    {
+        then_ = std::move(then);
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && then_) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, std::exchange(then_, nullptr));
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
 // Counts the repaints of the drawing area while a run goes on, from its first pass, and those
 // that came when no pass had moved the balls since the repaint before: a picture shown twice.
 class RepaintCount : public QObject {
@@ -143,6 +166,7 @@ int main(int argc, char* argv[])
     std::chrono::steady_clock::time_point began;
     long passesAtOneSecond = -1;
     RepaintCount repaints(picture, [&] { return PassesSoFar(form.SceneRecord(), v1); });
+    OnShow ending;
 
     FirstPicture first(picture, [&] {
         began = std::chrono::steady_clock::now();
@@ -150,24 +174,28 @@ int main(int argc, char* argv[])
         QTimer::singleShot(1000, Qt::PreciseTimer, &form,
                            [&] { passesAtOneSecond = PassesSoFar(form.SceneRecord(), v1); });
         repaints.Start();
-        Click(form, "Command2");  // returns after the report
-        repaints.Stop();
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-        const double processor = ProcessorSeconds() - processorBegan;
-        // every pass that moved the balls, also the last, which ends the run undrawn
-        const long passes = PassesSoFar(form.SceneRecord(), v1);
-        const char* name = paced ? "paced" : "unpaced";
-        std::printf("%s_passes %ld\n%s_seconds %.3f\n%s_passes_per_s %.1f\n", name, passes, name, wall, name,
-                    static_cast<double>(passes) / wall);
-        std::printf("%s_processor_pct %.2f\n", name, 100.0 * processor / wall);
-        if (paced) {
-            // simulated time (dt = 0.01 s a pass) over wall-clock time
-            std::printf("paced_sim_over_wall_first_second %.3f\n", passesAtOneSecond * 0.01);
-            std::printf("paced_sim_over_wall_whole_run %.3f\n", passes * 0.01 / wall);
-            std::printf("paced_repaints_per_s %.1f\n", repaints.Count() / wall);
-            std::printf("paced_repaints_without_a_new_pass %d\n", repaints.Repeated());
-        }
-        Click(form, "Command1");
+        // the end of the run: its report's first line appears (also where RUN returns only
+        // after the run)
+        ending.Watch(picture->findChild<QWidget*>(QStringLiteral("Label3(0)")), [&, processorBegan] {
+            repaints.Stop();
+            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+            const double processor = ProcessorSeconds() - processorBegan;
+            // every pass that moved the balls, also the last, which ends the run undrawn
+            const long passes = PassesSoFar(form.SceneRecord(), v1);
+            const char* name = paced ? "paced" : "unpaced";
+            std::printf("%s_passes %ld\n%s_seconds %.3f\n%s_passes_per_s %.1f\n", name, passes, name, wall, name,
+                        static_cast<double>(passes) / wall);
+            std::printf("%s_processor_pct %.2f\n", name, 100.0 * processor / wall);
+            if (paced) {
+                // simulated time (dt = 0.01 s a pass) over wall-clock time
+                std::printf("paced_sim_over_wall_first_second %.3f\n", passesAtOneSecond * 0.01);
+                std::printf("paced_sim_over_wall_whole_run %.3f\n", passes * 0.01 / wall);
+                std::printf("paced_repaints_per_s %.1f\n", repaints.Count() / wall);
+                std::printf("paced_repaints_without_a_new_pass %d\n", repaints.Repeated());
+            }
+            Click(form, "Command1");
+        });
+        Click(form, "Command2");
     });
     return QApplication::exec();
 }

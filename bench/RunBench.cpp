@@ -9,23 +9,24 @@
 #include <QTest>
 
 #include "bench/BenchScenes.h"
-#include "commands/RunScene.h"
 #include "tests/doubles/RecordingArea.h"
+#include "tests/doubles/ScriptedFrontEnd.h"
 #include "tests/doubles/ScriptedToolkit.h"
 #include "window/Form1.h"
 
 namespace {
 
-// The passes of one run from the start values, counted by the scripted toolkit's yields.
+// The passes of one run from the start values, counted by the scripted front end's yields.
 int PassesOfARun(Scene* last = nullptr)
 {
     ScriptedToolkit kit;
     RecordingArea area;
     Scene scene = StudyBeforeTheCollision();
-    kit.onYield = [&](int) { area.calls.clear(); };
-    RunScene(scene, kit, area);
+    ScriptedFrontEnd front(scene, kit, area);
+    front.onYield = [&](int) { area.calls.clear(); };
+    front.Run();
     if (last != nullptr) *last = scene;
-    return kit.yields;
+    return front.yields;
 }
 
 void Report(benchmark::State& state, int passes)

@@ -12,6 +12,7 @@
 #include "scene/NumberText.h"
 #include "scene/Scene.h"
 #include "scene/Texts.h"
+#include "scene/Units.h"
 
 namespace {
 
@@ -49,8 +50,8 @@ bool ApplyPressRule(Scene& scene, int button, double d1, double d2)
 // single-precision range the speed stays as it was.
 void TakeSpeed(Scene& scene, const Toolkit& kit, Box box)
 {
-    if (box == Box::V1) Store(scene.v1, InputNumber(kit.BoxText(Box::V1)) * Num(40));
-    if (box == Box::V2) Store(scene.v2, InputNumber(kit.BoxText(Box::V2)) * Num(40));
+    if (box == Box::V1) Store(scene.v1, InputNumber(kit.BoxText(Box::V1)) * Num(kSceneSpeedPerCmPerS));
+    if (box == Box::V2) Store(scene.v2, InputNumber(kit.BoxText(Box::V2)) * Num(kSceneSpeedPerCmPerS));
 }
 
 // Both velocity arrows along the tracks, drawn over the scene. An arrow that cannot be

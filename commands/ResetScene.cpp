@@ -7,6 +7,7 @@
 #include "scene/NumberText.h"
 #include "scene/Scene.h"
 #include "scene/Texts.h"
+#include "scene/Units.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ void PlaceBalls(Scene& scene)
 // A speed or mass beyond the single-precision range leaves its field as it was.
 void ReadInputs(Scene& scene, const Toolkit& kit)
 {
-    Store(scene.v1, InputNumber(kit.BoxText(Box::V1)) * Num(40));
-    Store(scene.v2, InputNumber(kit.BoxText(Box::V2)) * Num(40));
+    Store(scene.v1, InputNumber(kit.BoxText(Box::V1)) * Num(kSceneSpeedPerCmPerS));
+    Store(scene.v2, InputNumber(kit.BoxText(Box::V2)) * Num(kSceneSpeedPerCmPerS));
     Store(scene.m1, InputNumber(kit.BoxText(Box::M1)));
     Store(scene.m2, InputNumber(kit.BoxText(Box::M2)));
 }

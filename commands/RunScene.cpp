@@ -10,30 +10,9 @@
 #include "scene/NumberText.h"
 #include "scene/Scene.h"
 #include "scene/Texts.h"
+#include "scene/Units.h"
 
 namespace {
-
-// Set-up of a run. passThrough belongs to this call, so a run started inside another
-// run's yield has its own.
-void SetUpRun(Scene& scene, Toolkit& kit, DrawingArea& area, bool& passThrough)
-{
-    kit.EnableButton(Button::Run, false);
-    kit.FocusButton(Button::Reset);
-    passThrough = false;
-    scene.collided = false;
-    scene.running = true;
-    // The masses are read afresh; the speeds are taken as the scene holds them. A mass
-    // beyond the single-precision range leaves its field as it was.
-    Store(scene.m1, InputNumber(kit.BoxText(Box::M1)));
-    Store(scene.m2, InputNumber(kit.BoxText(Box::M2)));
-    for (int i = 0; i < kSceneCaptionCount; ++i) area.ShowLabel({LabelGroup::SceneCaption, i}, false);
-    scene.v1x = scene.v1;
-    scene.v1y = 0;
-    scene.v2x = scene.v2;
-    scene.v2y = 0;
-    scene.dt = 0.01F;
-    if (scene.problemMode) PredictPass(scene, passThrough);
-}
 
 // x <- x + v dt, for each coordinate of both balls in turn.
 void MoveBalls(Scene& scene)
@@ -68,24 +47,48 @@ void TestContact(Scene& scene)
 
 }  // namespace
 
-void RunScene(Scene& scene, Toolkit& kit, DrawingArea& area)
+RunState SetUpRun(Scene& scene, Toolkit& kit, DrawingArea& area)
 {
-    bool passThrough = false;
-    Num lastT;  // tangential speed of this run's last target bounce
-    SetUpRun(scene, kit, area, passThrough);
-    for (;;) {
-        kit.Yield();
-        if (kit.Ending()) return;
-        MoveBalls(scene);
-        if (PastBound(scene, scene.x1, scene.y1)) break;
-        if (PastBound(scene, scene.x2, scene.y2)) break;
-        TestContact(scene);
-        if (scene.problemMode) {
-            TargetBounce(scene, lastT);
-            if (WallStop(scene, passThrough)) return;
-        }
-        DrawScene(scene, kit.CurrentTexts(), area);
+    RunState run;
+    kit.EnableButton(Button::Run, false);
+    kit.FocusButton(Button::Reset);
+    run.passThrough = false;
+    scene.collided = false;
+    scene.running = true;
+    // The masses are read afresh; the speeds are taken as the scene holds them. A mass
+    // beyond the single-precision range leaves its field as it was.
+    Store(scene.m1, InputNumber(kit.BoxText(Box::M1)));
+    Store(scene.m2, InputNumber(kit.BoxText(Box::M2)));
+    for (int i = 0; i < kSceneCaptionCount; ++i) area.ShowLabel({LabelGroup::SceneCaption, i}, false);
+    scene.v1x = scene.v1;
+    scene.v1y = 0;
+    scene.v2x = scene.v2;
+    scene.v2y = 0;
+    scene.dt = kPassSeconds;
+    if (scene.problemMode) PredictPass(scene, run.passThrough);
+    return run;
+}
+
+PassOutcome RunPass(RunState& run, Scene& scene, Toolkit& kit, DrawingArea& area)
+{
+    MoveBalls(scene);
+    if (PastBound(scene, scene.x1, scene.y1)) return PassOutcome::BallLeft;
+    if (PastBound(scene, scene.x2, scene.y2)) return PassOutcome::BallLeft;
+    TestContact(scene);
+    // The mode is read afresh in every pass: a mode command inside the run takes effect here.
+    if (scene.problemMode) {
+        TargetBounce(scene, run.lastT);
+        if (WallStop(scene, run.passThrough)) return PassOutcome::WallStop;
     }
-    if (scene.problemMode) return;
+    DrawScene(scene, kit.CurrentTexts(), area);
+    return PassOutcome::GoingOn;
+}
+
+RunEnd EndRun(PassOutcome last, Scene& scene, Toolkit& kit, DrawingArea& area)
+{
+    // The mode at the end decides: a study run that ball 2's wall ended, or a run in problem
+    // mode, shows nothing more.
+    if (last == PassOutcome::WallStop || scene.problemMode) return RunEnd::ProblemEnd;
     ResultsReport(scene, kit, area);
+    return RunEnd::Report;
 }

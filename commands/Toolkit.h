@@ -57,14 +57,6 @@ public:
     // The main window's caption.
     virtual void SetCaption(const std::string& caption) = 0;
 
-    // Handles every pending window event, each handler to its end, then returns. The Qt
-    // implementation also paces the run loop to real time.
-    virtual void Yield() = 0;
-
-    // True once the program is ending (QUIT, or the main window closed): every run returns
-    // at once when it finds this after its yield.
-    virtual bool Ending() const = 0;
-
     // The texts that the procedures write into captions and labels, in the user's language
     // and number style.
     virtual const Texts& CurrentTexts() const = 0;

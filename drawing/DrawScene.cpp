@@ -12,6 +12,7 @@
 #include "scene/NumberText.h"
 #include "scene/Scene.h"
 #include "scene/Texts.h"
+#include "scene/Units.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ void PlaceDistanceLabel(const Scene& scene, const Texts& texts, DrawingArea& are
     // top = (h + y1 + y2) / 2
     const float top = Need((h + Num(scene.y1) + Num(scene.y2)) / Num(2));
     // d = |y1 − y2| / 10, in single precision
-    const float d = Need(Abs(Num(scene.y1) - Num(scene.y2)) / Num(10));
+    const float d = Need(Abs(Num(scene.y1) - Num(scene.y2)) / Num(kSceneUnitsPerCm));
     area.SetLabelTop(kDistanceLabel, top);
     area.SetLabelCaption(kDistanceLabel, texts.Line(TextId::TrackDistance, {PlainNumberText(d, texts.Numbers())}));
 }
@@ -126,7 +127,7 @@ void PlaceRadiusLabel(LabelId label, TextId caption, float x, float y, float r, 
     // left = x − r
     const float left = Need(Num(x) - Num(r));
     // r / 10, in single precision
-    const float cm = Need(Num(r) / Num(10));
+    const float cm = Need(Num(r) / Num(kSceneUnitsPerCm));
     area.SetLabelTop(label, top);
     area.SetLabelLeft(label, left);
     area.SetLabelCaption(label, texts.Line(caption, {PlainNumberText(cm, texts.Numbers())}));

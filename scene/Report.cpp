@@ -5,6 +5,7 @@
 #include "scene/NumberText.h"
 #include "scene/Scene.h"
 #include "scene/Texts.h"
+#include "scene/Units.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ struct LineValues {
 // that text shows).
 void ConvertComponent(float& field)
 {
-    const auto cmPerS = static_cast<float>(field / 40.0);
+    const auto cmPerS = static_cast<float>(field / kSceneSpeedPerCmPerS);
     Store(field, Num(RoundTwoDecimals(cmPerS)));
 }
 
@@ -29,7 +30,7 @@ void ConvertComponent(float& field)
 Num SpeedInCmPerS(float vx, float vy)
 {
     // speed = sqrt(vx^2 + vy^2) / 40
-    return Sqrt(Num(vx) * Num(vx) + Num(vy) * Num(vy)) / Num(40);
+    return Sqrt(Num(vx) * Num(vx) + Num(vy) * Num(vy)) / Num(kSceneSpeedPerCmPerS);
 }
 
 // The number that the two-decimal text of value shows.

@@ -17,13 +17,15 @@
 #include <QStringList>
 #include <array>
 
+#include "commands/RunDriver.h"
+#include "commands/Toolkit.h"
 #include "drawing/DrawingArea.h"
 #include "scene/Conservation.h"
 #include "scene/Scene.h"
 #include "scene/Texts.h"
 #include "window/MomentumWindow.h"
 #include "window/QtDrawingArea.h"
-#include "window/QtToolkit.h"
+#include "window/RunClock.h"
 #include "window/SceneLabel.h"
 #include "window/SideWindow.h"
 
@@ -84,8 +86,9 @@ void ClassroomMenu::Retranslate()
     UpdateCopyResults();
 }
 
-ClassroomMenu::ClassroomMenu(QMainWindow& window, QtToolkit& kit, QtDrawingArea& picture)
-    : QObject(&window), window_(window), kit_(kit), picture_(picture)
+ClassroomMenu::ClassroomMenu(QMainWindow& window, const Toolkit& kit, RunDriver& runs, RunClock& clock,
+                             QtDrawingArea& picture)
+    : QObject(&window), window_(window), kit_(kit), runs_(runs), clock_(clock), picture_(picture)
 {
     QMenu* menu = window.menuBar()->addMenu(QString());
     menu_ = menu;
@@ -109,10 +112,13 @@ void ClassroomMenu::AddSpeeds(QMenu& menu)
     for (const Speed& speed : kSpeeds) {
         QAction* item = AddItem(menu, speed.name, speed.caption, kSpeedTip);
         item->setCheckable(true);
-        item->setChecked(speed.passMilliseconds == kit_.PassMilliseconds());
+        item->setChecked(speed.passMilliseconds == runs_.PassMilliseconds());
         speeds->addAction(item);
         const int milliseconds = speed.passMilliseconds;
-        connect(item, &QAction::triggered, this, [this, milliseconds] { kit_.SetPassMilliseconds(milliseconds); });
+        connect(item, &QAction::triggered, this, [this, milliseconds] {
+            runs_.SetPassMilliseconds(milliseconds);
+            clock_.Wake();
+        });
     }
 }
 
@@ -128,10 +134,14 @@ void ClassroomMenu::AddPause(QMenu& menu)
     step_->setShortcut(QKeySequence(Qt::Key_F6));
     step_->setEnabled(false);
     connect(pause_, &QAction::toggled, this, [this](bool paused) {
-        kit_.SetPaused(paused);
+        runs_.SetPaused(paused);
         step_->setEnabled(paused);
+        clock_.Wake();
     });
-    connect(step_, &QAction::triggered, this, [this] { kit_.Step(); });
+    connect(step_, &QAction::triggered, this, [this] {
+        runs_.Step();
+        clock_.Wake();
+    });
 }
 
 void ClassroomMenu::AddCopyAndSave(QMenu& menu)
@@ -159,9 +169,9 @@ void ClassroomMenu::AddMomentum(QMenu& menu)
     momentum_ = new MomentumWindow(&window_);
 }
 
-void ClassroomMenu::RunEnded(const Scene& scene)
+void ClassroomMenu::RunEnded(const Scene& scene, RunEnd end)
 {
-    if (scene.problemMode || ResultsText().isEmpty()) return;
+    if (end != RunEnd::Report) return;
     momentum_->ShowValues(ConservationTexts(Conservation(scene), kit_.CurrentTexts().Numbers()));
     UpdateCopyResults();
 }

@@ -5,17 +5,21 @@
 #include <QString>
 #include <vector>
 
+#include "commands/RunScene.h"
+
 struct Scene;
 class MomentumWindow;
 class QAction;
 class QMainWindow;
 class QMenu;
 class QtDrawingArea;
-class QtToolkit;
+class RunClock;
+class RunDriver;
+class Toolkit;
 
 // The "View" menu: what a teacher needs around the designed program. Slow motion and pause
-// with single steps (in the toolkit's side of a run: every pass is still dt = 0.01 s of
-// simulated time, so every number of a run is the same at every speed), copying and saving
+// with single steps (the run driver's time: every pass is still dt = 0.01 s of simulated
+// time, so every number of a run is the same at every speed), copying and saving
 // the picture, copying the result lines, and the momentum and energy of a study collision.
 // Left at its defaults, the program behaves exactly as without it.
 class ClassroomMenu : public QObject {
@@ -23,11 +27,11 @@ class ClassroomMenu : public QObject {
 
 public:
     // Adds the menu to the window's menu bar, after the menus there.
-    ClassroomMenu(QMainWindow& window, QtToolkit& kit, QtDrawingArea& picture);
+    ClassroomMenu(QMainWindow& window, const Toolkit& kit, RunDriver& runs, RunClock& clock, QtDrawingArea& picture);
 
-    // A run has ended: where it was a study run that ends in its results report, the
-    // momentum window takes the report's values.
-    void RunEnded(const Scene& scene);
+    // A run has ended, as it says: where in its results report, the momentum window takes
+    // the report's values.
+    void RunEnded(const Scene& scene, RunEnd end);
     // RESET or a mode command: the momentum window has nothing to show.
     void Reset();
     // The program ends: the momentum window closes with the main window.
@@ -57,7 +61,9 @@ private:
     void UpdateCopyResults();
 
     QMainWindow& window_;
-    QtToolkit& kit_;
+    const Toolkit& kit_;
+    RunDriver& runs_;
+    RunClock& clock_;
     QtDrawingArea& picture_;
     struct ItemTexts {
         QAction* item;

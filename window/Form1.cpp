@@ -21,7 +21,7 @@
 #include "commands/ProblemModeCommand.h"
 #include "commands/ResetScene.h"
 #include "commands/ResultsReport.h"
-#include "commands/RunScene.h"
+#include "commands/RunDriver.h"
 #include "drawing/DrawScene.h"
 #include "drawing/DrawingArea.h"
 #include "scene/NumberText.h"
@@ -40,6 +40,7 @@
 #include "window/ProgramIdentity.h"
 #include "window/QtDrawingArea.h"
 #include "window/QtToolkit.h"
+#include "window/RunClock.h"
 #include "window/SceneCaptions.h"
 #include "window/SceneLabel.h"
 #include "window/SideWindow.h"
@@ -117,7 +118,12 @@ Form1::Form1(std::unique_ptr<UniformSource> random, QWidget* parent) : QMainWind
         this};
     UseMenusFromTheKeyboard(*this);
     kit_ = std::make_unique<QtToolkit>(controls);
-    classroom_ = new ClassroomMenu(*this, *kit_, *picture1_);
+    driver_ = std::make_unique<RunDriver>(scene_, *kit_, *picture1_);
+    clock_ = new RunClock(*driver_, *picture1_, this);
+    classroom_ = new ClassroomMenu(*this, *kit_, *driver_, *clock_, *picture1_);
+    driver_->SetRunEnded([this](RunEnd end) {
+        if (end != RunEnd::Quit) classroom_->RunEnded(scene_, end);
+    });
     Retranslate();
     Load();
     Bind();
@@ -126,11 +132,13 @@ Form1::Form1(std::unique_ptr<UniformSource> random, QWidget* parent) : QMainWind
 
 Form1::~Form1() = default;
 
-void Form1::SetPaced(bool paced) { kit_->SetPaced(paced); }
+void Form1::SetPaced(bool paced) { driver_->SetPaced(paced); }
 
 Toolkit& Form1::Kit() { return *kit_; }
 
-int Form1::RunsInProgress() const { return kit_->RunsInProgress(); }
+RunDriver& Form1::Runs() { return *driver_; }
+
+int Form1::RunsInProgress() const { return driver_->RunsInProgress(); }
 
 void Form1::OfferLanguages(Languages& languages)
 {
@@ -427,7 +435,7 @@ void Form1::RewriteSceneTexts()
         Scene copy = scene_;
         ResultsReport(copy, *kit_, captions);
         // the momentum window's numbers in the new number style
-        classroom_->RunEnded(scene_);
+        classroom_->RunEnded(scene_, RunEnd::Report);
     }
 }
 
@@ -486,17 +494,13 @@ void Form1::FillInformation(int page)
 
 void Form1::Run()
 {
-    // RUN is disabled at the deepest nesting; this also holds a click that comes some other way.
-    if (!kit_->BeginRun()) return;
-    RunScene(scene_, *kit_, *picture1_);
-    kit_->EndRun();
-    if (!kit_->Ending()) classroom_->RunEnded(scene_);
+    if (driver_->Run()) clock_->Wake();
 }
 
 void Form1::EndProgram()
 {
-    if (kit_->Ending()) return;
-    kit_->BeginEnding();
+    if (driver_->Ending()) return;
+    driver_->Quit();
     if (form2_ != nullptr) form2_->close();
     classroom_->CloseWindows();
     close();

@@ -23,6 +23,8 @@ class InputBox;
 class Languages;
 class QtDrawingArea;
 class QtToolkit;
+class RunClock;
+class RunDriver;
 class Toolkit;
 enum class Box;
 
@@ -43,7 +45,8 @@ public:
 
     const Scene& SceneRecord() const { return scene_; }
     Toolkit& Kit();
-    // Runs in progress, each started inside the one before by RESET and RUN.
+    // The runs in progress, each started inside the one before by RESET and RUN.
+    RunDriver& Runs();
     int RunsInProgress() const;
 
     // Adds the Language menu, through which the user switches the program's language.
@@ -79,10 +82,9 @@ private:
     void ShowInformation(int page);
     void FillInformation(int page);
     void ShowPointerShape(float x, float y);
-    // RUN: a run, unless the deepest nesting of runs is reached.
+    // RUN: a run starts on top of those in progress, unless the deepest nesting is reached.
     void Run();
-    // QUIT: both windows close, every run returns after its yield, the event loop ends
-    // with status 0.
+    // QUIT: both windows close, every run ends at once, the event loop ends with status 0.
     void EndProgram();
 
     Scene scene_;
@@ -108,4 +110,6 @@ private:
     ClassroomMenu* classroom_ = nullptr;
 
     std::unique_ptr<QtToolkit> kit_;
+    std::unique_ptr<RunDriver> driver_;
+    RunClock* clock_ = nullptr;
 };

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "drawing/DrawingArea.h"
-#include "window/FrameClock.h"
+#include "commands/FrameClock.h"
 #include "window/PictureStrokes.h"
 
 class QMouseEvent;

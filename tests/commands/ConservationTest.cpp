@@ -4,7 +4,6 @@
 #include <ostream>
 #include <string>
 
-#include "commands/RunScene.h"
 #include "scene/Conservation.h"
 #include "scene/NumberText.h"
 #include "tests/scene/SceneFixture.h"
@@ -42,7 +41,7 @@ TEST_P(ConservationAfterARun, MomentumAndEnergyAreKept)
     const ConservationCase& c = GetParam();
     kit.scrollValue = c.scrollValue;
     ResetWith(c.v1, c.v2, c.m1, c.m2);
-    RunScene(scene, kit, area);
+    front.Run();
     ASSERT_TRUE(scene.collided);
     const double v1 = std::stod(c.v1), v2 = std::stod(c.v2), m1 = std::stod(c.m1), m2 = std::stod(c.m2);
     const ConservationValues values = Conservation(scene);
@@ -74,7 +73,7 @@ using Conservation = SceneTest;
 // same energy 2 · ½ · 2 · (1.85² + 0.75²) = 7.97 before and after.
 TEST_F(Conservation, EqualMassesAtImpact15ShowTheirNumbers)
 {
-    RunScene(scene, kit, area);
+    front.Run();
     const auto rows = ConservationTexts(::Conservation(scene), ",");
     EXPECT_EQ(rows[0], (ConservationRow{"0,00", "0,00", "0,00"}));
     EXPECT_EQ(rows[1], (ConservationRow{"0,00", "0,00", "0,00"}));
@@ -91,13 +90,13 @@ TEST_F(Conservation, DashesWithoutAValue)
 
     kit.scrollValue = 400;  // tracks 60 apart: no contact
     ResetWith("2", "-2");
-    RunScene(scene, kit, area);
+    front.Run();
     ASSERT_FALSE(scene.collided);
     EXPECT_EQ(ConservationTexts(::Conservation(scene), ".")[2], dashes);
 
     kit.scrollValue = 850;
     ResetWith("2", "-2", "3e38", "2");
-    RunScene(scene, kit, area);
+    front.Run();
     ASSERT_TRUE(scene.collided);
     const auto rows = ConservationTexts(::Conservation(scene), ".");
     EXPECT_EQ(rows[2], dashes);  // ½ · 3e38 · 3.99 does not fit
@@ -108,7 +107,7 @@ TEST_F(Conservation, NothingFromAProblemModeRun)
     ChooseProblemMode(0.5F, 0.5F);
     kit.scrollValue = 900;
     ResetScene(scene, kit, area);
-    RunScene(scene, kit, area);
+    front.Run();
     const ConservationValues values = ::Conservation(scene);
     EXPECT_FALSE(values.momentumX.before.HasValue());
     EXPECT_FALSE(values.energy.after.HasValue());

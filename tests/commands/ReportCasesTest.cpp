@@ -8,7 +8,6 @@
 
 #include "commands/Commands.h"
 #include "commands/ResetScene.h"
-#include "commands/RunScene.h"
 #include "tests/scene/SceneFixture.h"
 
 namespace {
@@ -34,7 +33,7 @@ const ReportCase kReportCases[] = {
 
 class ReportCasesTest : public SceneTest, public ::testing::WithParamInterface<ReportCase> {
 protected:
-    ReportCasesTest() { kit.yieldLimit = 20000; }  // ten times the longest of these runs
+    ReportCasesTest() { front.yieldLimit = 20000; }  // ten times the longest of these runs
 
     // The case's inputs in the boxes and on the scroll bar.
     void EnterInputs(const ReportCase& inputs)
@@ -47,7 +46,7 @@ protected:
     // captions shown.
     void ExpectReportOf(const ReportCase& expected)
     {
-        ASSERT_FALSE(kit.ending) << "the run did not end by itself";
+        ASSERT_FALSE(front.Ending()) << "the run did not end by itself";
         ASSERT_TRUE(scene.collided);
         for (int i = 0; i < kResultLineCount; ++i) {
             EXPECT_EQ(Line(i), expected.lines[static_cast<std::size_t>(i)]) << "line " << i;
@@ -61,7 +60,7 @@ TEST_P(ReportCasesTest, WholeRunEndsWithTheseLines)
 {
     EnterInputs(GetParam());
     ResetScene(scene, kit, area);
-    RunScene(scene, kit, area);
+    front.Run();
     ExpectReportOf(GetParam());
 }
 
@@ -70,13 +69,13 @@ TEST_P(ReportCasesTest, WholeRunEndsWithTheseLines)
 // first report left the components, v1 and v2 in cm/s, and none of that reaches the second.
 TEST_P(ReportCasesTest, SecondRunAfterAReportAndReset)
 {
-    RunScene(scene, kit, area);
+    front.Run();
     ASSERT_TRUE(LineShown(0)) << "the first run ends with its report";
     EnterInputs(GetParam());
     ResetCommand(scene, kit, area);
     for (int i = 0; i < kResultLineCount; ++i) EXPECT_FALSE(LineShown(i)) << "line " << i;
     for (int i = 0; i < kAxisCaptionCount; ++i) EXPECT_FALSE(area.At(LabelGroup::AxisCaption, i).visible) << i;
-    RunScene(scene, kit, area);
+    front.Run();
     ExpectReportOf(GetParam());
 }
 
@@ -89,12 +88,12 @@ TEST_P(ReportCasesTest, ScrollBarMovedBeforeTheCollision)
     EnterInputs(GetParam());
     kit.scrollValue = 0;
     ResetScene(scene, kit, area);
-    kit.onYield = [&](int n) {
+    front.onYield = [&](int n) {
         if (n != 50) return;
         kit.scrollValue = GetParam().scrollValue;
         ScrollChange(scene, kit, area);
     };
-    RunScene(scene, kit, area);
+    front.Run();
     ExpectReportOf(GetParam());
 }
 

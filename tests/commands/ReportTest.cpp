@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "commands/ResultsReport.h"
-#include "commands/RunScene.h"
 #include "scene/Report.h"
 #include "tests/scene/SceneFixture.h"
 
@@ -31,7 +30,7 @@ protected:
 // start inputs: the rounded components in cm/s, and the speeds before computed from them.
 TEST_F(ReportTest, RecordHoldsTheReportedValues)
 {
-    RunScene(scene, kit, area);
+    front.Run();
     const FieldList components = {{&Scene::v1n, 1.85F},  {&Scene::v1t, 0.75F},       {&Scene::v2n, -1.85F},
                                   {&Scene::v2t, -0.75F}, {&Scene::v1nAfter, -1.85F}, {&Scene::v2nAfter, 1.85F}};
     EXPECT_TRUE(FieldsAre(scene, components));
@@ -42,7 +41,7 @@ TEST_F(ReportTest, RecordHoldsTheReportedValues)
 TEST_F(ReportTest, LocaleSeparator)
 {
     kit.separator = ",";
-    RunScene(scene, kit, area);
+    front.Run();
     EXPECT_EQ(Line(1), "v1 (1,85 , 0,75)  cm/s");
     EXPECT_EQ(Line(3), "v1 = 2,00 cm/s");
     EXPECT_EQ(Line(10), "angle ( v1, v1' ) = 135,75 " + kDegree);
@@ -50,7 +49,7 @@ TEST_F(ReportTest, LocaleSeparator)
 
 TEST_F(ReportTest, LinesRunDownFromTheTopEdge)
 {
-    RunScene(scene, kit, area);
+    front.Run();
     const float height = area.LabelHeight({LabelGroup::ResultLine, 0});
     const int rows[] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 12, 13};
     for (int i = 0; i < 12; ++i) {
@@ -96,7 +95,7 @@ public:
 TEST_F(ReportTest, LabelOperationsInOrder)
 {
     LabelLog log;
-    RunScene(scene, kit, area);  // leaves a collision in the record
+    front.Run();  // leaves a collision in the record
     scene.collided = true;
     ResultsReport(scene, kit, log);
     std::vector<std::string> expected;
@@ -119,7 +118,7 @@ TEST_F(ReportTest, RunWithoutCollision)
     ResetScene(scene, kit, area);
     scene.v1n = 74.16F;  // left from an earlier collision
     scene.v2nAfter = -3;
-    RunScene(scene, kit, area);
+    front.Run();
     EXPECT_FALSE(scene.collided);
     ExpectLines({
         "Before the collision :",
@@ -161,8 +160,8 @@ TEST_F(ReportTest, BallAtRestAfterLeavesItsAngleWithoutValue)
     ResetWith("2", "0");
     kit.scrollValue = 1000;  // head-on, equal masses: ball 1 stops
     ResetScene(scene, kit, area);
-    kit.yieldLimit = 3000;  // ball 1 at rest stays in; ball 2 leaves on the right
-    RunScene(scene, kit, area);
+    front.yieldLimit = 3000;  // ball 1 at rest stays in; ball 2 leaves on the right
+    front.Run();
     EXPECT_EQ(Line(8), "v1' = 0.00 cm/s");
     EXPECT_EQ(Line(10), "angle ( v1, v1' ) = " + kDash + " " + kDegree);
     EXPECT_EQ(Line(11), "angle ( v2, v2' ) = " + kDash + " " + kDegree);  // ball 2 was at rest before

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "commands/Commands.h"
-#include "commands/RunScene.h"
 #include "scene/CatalogueTexts.h"
 #include "scene/Texts.h"
 #include "tests/scene/SceneFixture.h"
@@ -81,7 +80,7 @@ TEST_F(ReportTextsTest, EveryLineFromItsTemplate)
     ResetWith("1.37", "-0.83", "2.5", "1.3");
     kit.scrollValue = 872;
     ResetScene(scene, kit, area);
-    RunScene(scene, kit, area);
+    front.Run();
     const std::array<std::string, 12> expected{
         "Vor dem Stoß:",
         "v1 = (t ٠٫٤٤ ; n ١٫٣) cm/s",
@@ -104,7 +103,7 @@ TEST_F(ReportTextsTest, DashesStayDashes)
 {
     kit.scrollValue = 500;
     ResetScene(scene, kit, area);
-    RunScene(scene, kit, area);
+    front.Run();
     EXPECT_EQ(Line(1), "v1 = (t \u2014 ; n \u2014) cm/s");
     EXPECT_EQ(Line(3), "|v1| = ٢٫٠٠ cm/s");
     EXPECT_EQ(Line(11), "Winkel (v2, v2') = \u2014°");

@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "commands/Commands.h"
-#include "commands/RunScene.h"
 #include "tests/scene/SceneFixture.h"
 
 namespace {
@@ -17,7 +17,7 @@ TEST_F(RunSceneTest, SetUp)
     kit.boxText[0] = "5";
     scene.v1y = 9;
     scene.v2y = 9;
-    kit.onYield = [&](int n) {
+    front.onYield = [&](int n) {
         if (n > 1) return;
         EXPECT_FALSE(kit.buttonEnabled[Button::Run]);
         EXPECT_EQ(kit.focus, Button::Reset);
@@ -27,19 +27,19 @@ TEST_F(RunSceneTest, SetUp)
                                  {&Scene::v2x, -80}, {&Scene::v2y, 0},  {&Scene::dt, 0.01F}};
         EXPECT_TRUE(FieldsAre(scene, setUp));
         for (int i = 0; i < 5; ++i) EXPECT_FALSE(area.At(LabelGroup::SceneCaption, i).visible) << i;
-        kit.ending = true;
+        front.Quit();
     };
-    RunScene(scene, kit, area);
-    EXPECT_EQ(kit.yields, 1);
+    front.Run();
+    EXPECT_EQ(front.yields, 1);
 }
 
 TEST_F(RunSceneTest, StudyRunCollidesOnceAndEndsWithTheReport)
 {
     int collisionPass = 0;
-    kit.onYield = [&](int n) {
+    front.onYield = [&](int n) {
         if (scene.collided && collisionPass == 0) collisionPass = n - 1;
     };
-    RunScene(scene, kit, area);
+    front.Run();
     EXPECT_TRUE(scene.collided);
     // the centres close at 1.6 per pass from 650 apart to sqrt(40^2 - 15^2) = 37.08
     EXPECT_EQ(collisionPass, static_cast<int>(std::ceil((650 - std::sqrt(1375.0)) / 1.6)));
@@ -50,17 +50,17 @@ TEST_F(RunSceneTest, StudyRunCollidesOnceAndEndsWithTheReport)
     EXPECT_FALSE(kit.buttonEnabled[Button::Run]);
     EXPECT_TRUE(LineShown(0));
     // every pass but the last is drawn
-    EXPECT_EQ(area.Clears(), 1 + kit.yields - 1);
+    EXPECT_EQ(area.Clears(), 1 + front.yields - 1);
 }
 
 TEST_F(RunSceneTest, SameCollisionWhateverThePassOfDetection)
 {
-    RunScene(scene, kit, area);
+    front.Run();
     const Scene first = scene;
     for (float x1 : {41.3F, 45.0F, 12.7F}) {
         ResetScene(scene, kit, area);
         scene.x1 = x1;
-        RunScene(scene, kit, area);
+        front.Run();
         EXPECT_NE(scene.hit1X - scene.hit2X, first.hit1X - first.hit2X) << x1;  // another overlap
         EXPECT_EQ(scene.v1x, first.v1x) << x1;
         EXPECT_EQ(scene.v1y, first.v1y) << x1;
@@ -73,7 +73,7 @@ TEST_F(RunSceneTest, SecondContactIsNotResolved)
 {
     float v1x = 0, v2x = 0;
     int collisionPass = 0;
-    kit.onYield = [&](int n) {
+    front.onYield = [&](int n) {
         if (scene.collided && collisionPass == 0) {
             collisionPass = n;
             v1x = scene.v1x;
@@ -81,8 +81,8 @@ TEST_F(RunSceneTest, SecondContactIsNotResolved)
             scene.r1 = 2000;  // grown with the pointer: the balls overlap in every pass from now on
         }
     };
-    RunScene(scene, kit, area);
-    EXPECT_GT(kit.yields, collisionPass + 100);
+    front.Run();
+    EXPECT_GT(front.yields, collisionPass + 100);
     EXPECT_EQ(scene.v1x, v1x);
     EXPECT_EQ(scene.v2x, v2x);
     EXPECT_EQ(scene.v1n, 1.85F);  // one collision reported once
@@ -103,7 +103,7 @@ TEST_F(RunSceneTest, BallsThatDoNotMeetDoNotCollide)
     for (const auto& c : cases) {
         kit.scrollValue = c.scroll;
         ResetWith(c.v1, c.v2);
-        RunScene(scene, kit, area);
+        front.Run();
         EXPECT_FALSE(scene.collided) << c.scroll << " " << c.v1 << " " << c.v2;
         EXPECT_TRUE(LineShown(0));
     }
@@ -126,10 +126,11 @@ TEST_F(RunSceneTest, CentreOnABoundStaysIn)
             ResetScene(scene, kit, area);
             scene.*c.coordinate = beyond ? c.beyond : c.bound;
             const int clears = area.Clears();
-            kit.yields = 0;
-            kit.ending = false;
-            kit.onYield = [&](int n) { kit.ending = n == 2; };
-            RunScene(scene, kit, area);
+            ScriptedFrontEnd session(scene, kit, area);  // QUIT at the second yield ends only this one
+            session.onYield = [&](int n) {
+                if (n == 2) session.Quit();
+            };
+            session.Run();
             EXPECT_EQ(area.Clears() - clears, beyond ? 0 : 1) << c.bound << (beyond ? " beyond" : "");
             EXPECT_EQ(LineShown(0), beyond) << c.bound << (beyond ? " beyond" : "");
         }
@@ -157,13 +158,13 @@ TEST_P(FirstPassBoundAndContact, BoundTestsComeFirst)
     scene.y2 = c.y2;
     const int clears = area.Clears();
     bool collidedInFirstPass = false;
-    kit.onYield = [&](int n) {
+    front.onYield = [&](int n) {
         if (n == 2) collidedInFirstPass = scene.collided;
     };
-    RunScene(scene, kit, area);
-    ASSERT_FALSE(kit.ending);
+    front.Run();
+    ASSERT_FALSE(front.Ending());
     if (c.pastABound) {
-        EXPECT_EQ(kit.yields, 1);
+        EXPECT_EQ(front.yields, 1);
         EXPECT_FALSE(scene.collided);
         EXPECT_EQ(scene.v1x, 80);
         EXPECT_EQ(scene.v2x, -80);
@@ -191,7 +192,7 @@ TEST_F(RunSceneTest, ResetInMidRunAfterTheCollision)
     bool reset = false;
     int collisions = 0;
     bool wasCollided = false;
-    kit.onYield = [&](int) {
+    front.onYield = [&](int) {
         if (scene.collided && !wasCollided) ++collisions;
         wasCollided = scene.collided;
         if (scene.collided && !reset) {
@@ -210,7 +211,7 @@ TEST_F(RunSceneTest, ResetInMidRunAfterTheCollision)
             wasCollided = false;
         }
     };
-    RunScene(scene, kit, area);
+    front.Run();
     EXPECT_EQ(collisions, 2);
     EXPECT_EQ(scene.v1x, 80);
     EXPECT_EQ(scene.v2x, -80);
@@ -222,18 +223,21 @@ TEST_F(RunSceneTest, ResetInMidRunAfterTheCollision)
 TEST_F(RunSceneTest, SecondRunInsideTheFirstOnesYield)
 {
     int nestedYields = -1;
-    kit.onYield = [&](int n) {
+    front.onYield = [&](int n) {
         if (n != 100) return;
         ResetScene(scene, kit, area);
         kit.EnableButton(Button::Run, true);
-        RunScene(scene, kit, area);
-        nestedYields = kit.yields - n;
+        front.Run();
     };
-    RunScene(scene, kit, area);
+    front.onRunEnded = [&](RunEnd) {
+        if (nestedYields < 0) nestedYields = front.yields - 100;
+    };
+    front.Run();
     EXPECT_GT(nestedYields, 100);
-    // the first run ends in its next pass, by its own bound test, and reports the
-    // collision of the second run without converting it again
-    EXPECT_EQ(kit.yields, 100 + nestedYields);
+    // the first run ends in its next pass, without yielding again, by its own bound test,
+    // and reports the collision of the second run without converting it again
+    EXPECT_EQ(front.yields, 100 + nestedYields);
+    EXPECT_EQ(front.ends, (std::vector<RunEnd>{RunEnd::Report, RunEnd::Report}));
     EXPECT_EQ(scene.v1n, 1.85F);
     EXPECT_EQ(Line(1), "v1 (1.85 , 0.75)  cm/s");
     EXPECT_EQ(Line(3), "v1 = 2.00 cm/s");
@@ -258,7 +262,7 @@ TEST_P(KeypadDigitInRun, ChangesTheSpeedButNotTheVelocityInFlight)
     const KeyInRun& c = GetParam();
     float x1AtKey = 0;
     float x2AtKey = 0;
-    kit.onYield = [&](int n) {
+    front.onYield = [&](int n) {
         if (n == 10) {
             x1AtKey = scene.x1;
             x2AtKey = scene.x2;
@@ -274,7 +278,7 @@ TEST_P(KeypadDigitInRun, ChangesTheSpeedButNotTheVelocityInFlight)
             EXPECT_NEAR(scene.x2 - x2AtKey, -0.8, 1e-4);
         }
     };
-    RunScene(scene, kit, area);
+    front.Run();
     ASSERT_TRUE(scene.collided);
     EXPECT_EQ(Line(3), "v1 = 2.00 cm/s");
     EXPECT_EQ(Line(4), "v2 = 2.00 cm/s");
@@ -288,15 +292,15 @@ INSTANTIATE_TEST_SUITE_P(Boxes, KeypadDigitInRun,
 TEST_F(RunSceneTest, QuitInMidRun)
 {
     float x1AfterPass4 = 0;
-    kit.onYield = [&](int n) {
+    front.onYield = [&](int n) {
         if (n == 5) {
             x1AfterPass4 = scene.x1;
-            kit.ending = true;
+            front.Quit();
         }
     };
     const int clears = area.Clears();
-    RunScene(scene, kit, area);
-    EXPECT_EQ(kit.yields, 5);
+    front.Run();
+    EXPECT_EQ(front.yields, 5);
     EXPECT_EQ(scene.x1, x1AfterPass4);  // no move after the yield
     EXPECT_EQ(area.Clears() - clears, 4);
     EXPECT_FALSE(LineShown(0));
@@ -305,16 +309,18 @@ TEST_F(RunSceneTest, QuitInMidRun)
 TEST_F(RunSceneTest, QuitEndsEveryNestedRun)
 {
     int depth = 0;
-    kit.onYield = [&](int n) {
+    front.onYield = [&](int n) {
         if (n == 10 && depth == 0) {
             ++depth;
-            RunScene(scene, kit, area);
+            front.Run();
         }
-        if (n == 20) kit.ending = true;
+        if (n == 20) front.Quit();
     };
-    RunScene(scene, kit, area);
-    EXPECT_EQ(kit.yields, 20);
+    front.Run();
+    EXPECT_EQ(front.yields, 20);
     EXPECT_FALSE(LineShown(0));
+    EXPECT_EQ(front.ends, (std::vector<RunEnd>{RunEnd::Quit, RunEnd::Quit}));
+    EXPECT_EQ(front.driver.RunsInProgress(), 0);
 }
 
 TEST_F(RunSceneTest, BoxTextsChangedWithoutKeypadAreNotTakenByRun)
@@ -323,7 +329,7 @@ TEST_F(RunSceneTest, BoxTextsChangedWithoutKeypadAreNotTakenByRun)
     kit.scrollValue = 1000;  // head-on: with masses 1 and 3 ball 1 comes back
     ResetWith("2", "0", "2", "2");
     kit.boxText = {"7", "7", "1", "3"};
-    RunScene(scene, kit, area);
+    front.Run();
     EXPECT_EQ(scene.m1, 1);
     EXPECT_EQ(scene.m2, 3);
     EXPECT_EQ(scene.v1x, -40);  // from the old V1 of 2
@@ -333,9 +339,9 @@ TEST_F(RunSceneTest, BoxTextsChangedWithoutKeypadAreNotTakenByRun)
 TEST_F(RunSceneTest, BothSpeedsZeroRunsUntilQuit)
 {
     ResetWith("0", "0");
-    kit.yieldLimit = 500;
-    RunScene(scene, kit, area);
-    EXPECT_EQ(kit.yields, 500);
+    front.yieldLimit = 500;
+    front.Run();
+    EXPECT_EQ(front.yields, 500);
     EXPECT_EQ(scene.x1, 40);
     EXPECT_FALSE(LineShown(0));
 }
@@ -344,7 +350,7 @@ TEST_F(RunSceneTest, ProblemModeRunEndsWithoutReport)
 {
     scene.problemMode = true;
     ResetWith("2", "0");
-    RunScene(scene, kit, area);
+    front.Run();
     EXPECT_TRUE(scene.collided);
     EXPECT_FALSE(LineShown(0));
     EXPECT_FALSE(kit.buttonEnabled[Button::Run]);
@@ -352,26 +358,26 @@ TEST_F(RunSceneTest, ProblemModeRunEndsWithoutReport)
 
 TEST_F(RunSceneTest, ModeAtTheEndOfTheLoopDecidesTheReport)
 {
-    kit.onYield = [&](int n) {
+    front.onYield = [&](int n) {
         if (n == 10) scene.problemMode = true;
     };
-    RunScene(scene, kit, area);
+    front.Run();
     EXPECT_FALSE(LineShown(0));
 
     scene.problemMode = true;
     ResetWith("2", "0");
-    kit.yields = 0;
-    kit.onYield = [&](int n) {
+    front.yields = 0;
+    front.onYield = [&](int n) {
         if (n == 10) scene.problemMode = false;
     };
-    RunScene(scene, kit, area);
+    front.Run();
     EXPECT_TRUE(LineShown(0));
 }
 
 TEST_F(RunSceneTest, ZeroTotalMassInStudyMode)
 {
     ResetWith("2", "-2", "2", "-2");
-    RunScene(scene, kit, area);
+    front.Run();
     EXPECT_TRUE(scene.collided);
     EXPECT_TRUE(AllFieldsFinite(scene));
     EXPECT_TRUE(LineShown(0));
@@ -390,8 +396,8 @@ TEST_F(RunSceneTest, BothRadiiZeroInStudyMode)
     scene.r2 = 0;
     scene.x1 = 365;  // one on top of the other: d = 0 = r1 + r2
     scene.x2 = 365;
-    kit.yieldLimit = 20;
-    RunScene(scene, kit, area);
+    front.yieldLimit = 20;
+    front.Run();
     EXPECT_TRUE(scene.collided);
     EXPECT_TRUE(AllFieldsFinite(scene));
 }
@@ -399,10 +405,10 @@ TEST_F(RunSceneTest, BothRadiiZeroInStudyMode)
 TEST_F(RunSceneTest, HugeSpeedsEndTheRunWithAFiniteRecord)
 {
     ResetWith("8e36", "-8e36", "3e38", "3e38");
-    RunScene(scene, kit, area);
+    front.Run();
     EXPECT_TRUE(AllFieldsFinite(scene));
     EXPECT_TRUE(LineShown(0));
-    EXPECT_EQ(kit.yields, 1);
+    EXPECT_EQ(front.yields, 1);
 }
 
 }  // namespace

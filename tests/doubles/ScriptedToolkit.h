@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,9 +11,7 @@
 #include "scene/Texts.h"
 
 // A toolkit without a window. It holds the controls' state as the main window has it at
-// start, records what the core does to them, and lets a test act inside the yield: the
-// hook receives the number of the yield (1 for the first) and may press RESET, start a
-// second run, change a box or the scroll bar, or end the program.
+// start and records what the core does to them.
 class ScriptedToolkit : public Toolkit {
 public:
     std::array<std::string, 4> boxText{"2", "-2", "2", "2"};
@@ -26,11 +23,6 @@ public:
     std::string caption = "ELASTIC COLLISION";
     std::string separator = ".";   // of the English texts
     const Texts* texts = nullptr;  // a test's own texts in place of the English ones
-    bool ending = false;
-
-    int yields = 0;                    // yields so far
-    int yieldLimit = 100000;           // a run still going after this many yields ends the program
-    std::function<void(int)> onYield;  // acts inside the yield
 
     std::string BoxText(Box box) const override { return boxText.at(BoxIndex(box)); }
     void SetBoxText(Box box, const std::string& text) override { boxText.at(BoxIndex(box)) = text; }
@@ -40,13 +32,6 @@ public:
     std::int16_t ScrollMax() const override { return scrollMax; }
     std::int16_t ScrollValue() const override { return scrollValue; }
     void SetCaption(const std::string& text) override { caption = text; }
-    void Yield() override
-    {
-        ++yields;
-        if (yields >= yieldLimit) ending = true;  // keeps a test of an endless run finite
-        if (onYield) onYield(yields);
-    }
-    bool Ending() const override { return ending; }
     const Texts& CurrentTexts() const override
     {
         if (texts != nullptr) return *texts;

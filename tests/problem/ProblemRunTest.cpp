@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "commands/RunScene.h"
 #include "tests/scene/SceneFixture.h"
 
 namespace {
@@ -15,7 +14,7 @@ namespace {
 // Whole runs in problem mode, V1 "2" (v1 = 80), ball 2 resting at the circle's centre.
 class ProblemRun : public SceneTest {
 protected:
-    ProblemRun() { kit.yieldLimit = 20000; }  // far beyond any of these runs; keeps a broken loop finite
+    ProblemRun() { front.yieldLimit = 20000; }  // far beyond any of these runs; keeps a broken loop finite
 
     // Poses the problem with the given draws, sets the impact parameter and m1, and runs.
     void Run(float u1, float u2, std::int16_t scrollValue, const std::string& m1 = "2")
@@ -23,7 +22,7 @@ protected:
         kit.scrollValue = scrollValue;
         ChooseProblemMode(u1, u2);
         kit.boxText[2] = m1;  // read by RUN
-        RunScene(scene, kit, area);
+        front.Run();
     }
     double Ball2FromCentre() const { return std::hypot(scene.x2 - scene.arcX, scene.y2 - scene.arcY); }
     bool Beyond(float x, float y) const { return x > 1095 || x < -50 || y > 352.5F || y < -352.5F; }
@@ -43,12 +42,12 @@ TEST_F(ProblemRun, HeadOnStopsAtTheWall)
 {
     int clearsAtFirstYield = 0;
     float x2BeforeLastPass = 0;
-    kit.onYield = [&](int n) {
+    front.onYield = [&](int n) {
         if (n == 1) clearsAtFirstYield = area.Clears();
         x2BeforeLastPass = scene.x2;
     };
     Run(0.0F, 0.5F, 1000);
-    EXPECT_FALSE(kit.ending);
+    EXPECT_FALSE(front.Ending());
     EXPECT_TRUE(scene.collided);
     EXPECT_EQ(scene.y2, 0.0F);
     const double d = Ball2FromCentre();
@@ -58,7 +57,7 @@ TEST_F(ProblemRun, HeadOnStopsAtTheWall)
     EXPECT_FALSE(AnyResultShown());
     EXPECT_FALSE(kit.buttonEnabled[Button::Run]);
 
-    EXPECT_EQ(area.Clears() - clearsAtFirstYield, kit.yields - 1);  // every pass but the last drawn
+    EXPECT_EQ(area.Clears() - clearsAtFirstYield, front.yields - 1);  // every pass but the last drawn
     const auto picture = area.Picture();
     const auto ball2 = std::find_if(picture.begin(), picture.end(), [](const RecordingArea::Call& c) {
         return c.kind == RecordingArea::Kind::Circle && c.settings.fillColour == Rgb{0, 255, 255};
@@ -73,7 +72,7 @@ TEST_F(ProblemRun, HeadOnStopsAtTheWall)
 TEST_F(ProblemRun, PredictedPassCrossesTheCircle)
 {
     Run(0.3F, 0.0F, 900);
-    EXPECT_FALSE(kit.ending);
+    EXPECT_FALSE(front.Ending());
     EXPECT_TRUE(scene.collided);
     EXPECT_GT(Ball2FromCentre(), 210.0);
     EXPECT_TRUE(Beyond(scene.x1, scene.y1) || Beyond(scene.x2, scene.y2));
@@ -89,7 +88,7 @@ TEST_F(ProblemRun, BallOneHitsTheTarget)
 {
     double speedAfterCollision = -1;
     double targetDistanceAtTurn = -1;
-    kit.onYield = [&](int) {
+    front.onYield = [&](int) {
         if (!scene.collided) return;
         const double speed = std::hypot(scene.v1x, scene.v1y);
         if (speedAfterCollision < 0) {
@@ -99,7 +98,7 @@ TEST_F(ProblemRun, BallOneHitsTheTarget)
         }
     };
     Run(0.38F, 0.65F, 880);
-    ASSERT_FALSE(kit.ending);
+    ASSERT_FALSE(front.Ending());
     EXPECT_TRUE(Beyond(scene.x1, scene.y1) || Beyond(scene.x2, scene.y2));
     EXPECT_GT(Ball2FromCentre(), 210.0);
     EXPECT_NEAR(speedAfterCollision, 48.0, 1e-3);
@@ -124,7 +123,7 @@ class ProblemRunWithoutCollision : public ProblemRun, public ::testing::WithPara
 TEST_P(ProblemRunWithoutCollision, EndsWhenBallOnePassesABound)
 {
     Run(0.5F, GetParam().u2, 750);
-    ASSERT_FALSE(kit.ending);
+    ASSERT_FALSE(front.Ending());
     EXPECT_FALSE(scene.collided);
     EXPECT_EQ(scene.x2, 365.0F);
     EXPECT_EQ(scene.y2, 0.0F);
@@ -150,11 +149,11 @@ TEST_F(ProblemRun, ProblemChosenInsideAStudyRun)
 {
     kit.scrollValue = 900;
     ResetWith("2", "0");
-    kit.onYield = [&](int n) {
+    front.onYield = [&](int n) {
         if (n == 1) ChooseProblemMode(0.3F, 0.0F);
     };
-    RunScene(scene, kit, area);
-    ASSERT_FALSE(kit.ending);
+    front.Run();
+    ASSERT_FALSE(front.Ending());
     EXPECT_TRUE(scene.problemMode);
     EXPECT_TRUE(scene.collided);
     const double d = Ball2FromCentre();
@@ -175,7 +174,7 @@ TEST_F(ProblemRun, MassSumZeroKeepsTheNormalComponents)
     scene.v1nAfter = 11;
     scene.v2nAfter = 22;
     Run(0.0F, 0.5F, 1000, "-2");
-    EXPECT_FALSE(kit.ending);
+    EXPECT_FALSE(front.Ending());
     EXPECT_TRUE(scene.collided);
     // head-on: normal (1, 0), tangent (0, 1), no tangential components, so v1x and v2x are
     // the kept normal components
@@ -189,7 +188,7 @@ TEST_F(ProblemRun, MassSumZeroKeepsTheNormalComponents)
 TEST_F(ProblemRun, SmallNegativeMassSendsBallTwoBackwards)
 {
     Run(0.0F, 0.5F, 1000, "-1");
-    EXPECT_FALSE(kit.ending);
+    EXPECT_FALSE(front.Ending());
     EXPECT_LT(scene.v2x, 0.0F);
     EXPECT_LT(scene.x2, scene.arcX);
     const double d = Ball2FromCentre();

@@ -12,6 +12,7 @@
 #include "drawing/DrawingArea.h"
 #include "scene/Scene.h"
 #include "tests/doubles/RecordingArea.h"
+#include "tests/doubles/ScriptedFrontEnd.h"
 #include "tests/doubles/SceneFields.h"
 #include "tests/doubles/ScriptedToolkit.h"
 #include "tests/doubles/ScriptedUniform.h"
@@ -26,6 +27,7 @@ protected:
     ScriptedToolkit kit;
     RecordingArea area;
     ScriptedUniform random;  // the numbers the problem-mode command draws
+    ScriptedFrontEnd front{scene, kit, area};  // RUN, and the yields of the runs
 
     void SetUp() override
     {

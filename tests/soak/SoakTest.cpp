@@ -34,6 +34,7 @@
 #include <string>
 #include <thread>
 
+#include "commands/RunDriver.h"
 #include "problem/ProblemSetup.h"
 #include "scene/Scene.h"
 #include "tests/soak/HostileTexts.h"
@@ -42,7 +43,6 @@
 #include "window/Form1.h"
 #include "window/Form2.h"
 #include "window/QtDrawingArea.h"
-#include "window/QtToolkit.h"
 
 namespace {
 
@@ -150,7 +150,7 @@ public:
             "soak: seed %llu: %ld actions, %ld of them during runs; %ld runs started, deepest nesting %d"
             " (limit %d); PASS\n",
             static_cast<unsigned long long>(options_.seed), done_, duringRuns_, runsStarted_, deepest_,
-            QtToolkit::kDeepestRuns);
+            RunDriver::kDeepestRuns);
         std::printf("soak: actions by kind:");
         for (std::size_t kind = 0; kind < kActions.size(); ++kind)
             std::printf("%s %s %ld", kind == 0 ? "" : ",", kActions[kind].name, actionsOfKind_[kind]);
@@ -220,8 +220,7 @@ private:
         const std::string broken = BrokenInvariant(form_.SceneRecord());
         if (!broken.empty()) Fail(std::string(when) + ": " + broken);
         const int depth = form_.RunsInProgress();
-        if (depth > QtToolkit::kDeepestRuns) Fail(std::to_string(depth) + " runs nested, past the limit");
-        if (depth == QtToolkit::kDeepestRuns && run_->isEnabled()) Fail("RUN is enabled at the deepest nesting");
+        if (depth > RunDriver::kDeepestRuns) Fail(std::to_string(depth) + " runs nested, past the limit");
     }
 
     void Note(long index, const std::string& what)

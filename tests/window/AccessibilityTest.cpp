@@ -112,7 +112,7 @@ TEST_F(Accessibility, ReportLinesReadAsTextAfterARun)
     for (const QString& name : lines + captions)
         EXPECT_TRUE(Accessible(SceneLabelNamed(name))->state().invisible) << name.toStdString();
 
-    QTest::mouseClick(Control<QPushButton>(form, "Command2"), Qt::LeftButton);
+    RunToTheEnd(form);
 
     QAccessibleInterface* drawing = Accessible(picture);
     for (const QString& name : lines + captions) {

@@ -113,7 +113,7 @@ TEST(CatalogueCoverage, EveryTextComesFromTheCatalogue)
         shown.AddAll(form);
         Control<QLineEdit>(form, "Text1(0)")->setText(QStringLiteral("2"));
         Click(form, "Command3");
-        Click(form, "Command2");  // the results report
+        RunToTheEnd(form);  // the results report
         Control<QAction>(form, "MomentumAndEnergy")->trigger();
         Control<QAction>(form, "Info1")->trigger();
         shown.AddAll(form);

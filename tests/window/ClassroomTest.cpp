@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <ostream>
 #include <vector>
 
@@ -30,7 +31,7 @@
 #include "window/Form1.h"
 #include "window/MomentumWindow.h"
 #include "window/QtDrawingArea.h"
-#include "window/QtToolkit.h"
+#include "commands/RunDriver.h"
 #include "window/SceneLabel.h"
 
 namespace {
@@ -46,8 +47,14 @@ protected:
     }
 
     QAction* Item(const char* name) const { return Control<QAction>(*form.menuBar(), name); }
-    void Click(const char* button) { QTest::mouseClick(Control<QPushButton>(form, button), Qt::LeftButton); }
-    QtToolkit& Kit() { return static_cast<QtToolkit&>(form.Kit()); }
+    // A button clicked; after RUN, the run goes on to its end.
+    void Click(const char* button)
+    {
+        QTest::mouseClick(Control<QPushButton>(form, button), Qt::LeftButton);
+        if (std::string(button) == "Command2") {
+            ASSERT_TRUE(RunsFinish(form));
+        }
+    }
     ClassroomMenu& Menu() const { return *form.findChild<ClassroomMenu*>(); }
     Lines Report() const
     {
@@ -91,7 +98,7 @@ TEST_F(Classroom, MenuItemsAndTheirStates)
     for (const auto& [name, milliseconds] : speeds) {
         Item(name)->trigger();
         EXPECT_TRUE(Item(name)->isChecked()) << name;
-        EXPECT_EQ(Kit().PassMilliseconds(), milliseconds) << name;
+        EXPECT_EQ(form.Runs().PassMilliseconds(), milliseconds) << name;
         int checked = 0;
         for (const char* other : {"RealTime", "HalfSpeed", "QuarterSpeed", "OneTenth"})
             checked += Item(other)->isChecked();
@@ -105,11 +112,11 @@ TEST_F(Classroom, MenuItemsAndTheirStates)
     EXPECT_FALSE(Item("Step")->isEnabled());
     QTest::keyClick(Control<QLineEdit>(form, "Text1(0)"), Qt::Key_F5);
     EXPECT_TRUE(Item("Pause")->isChecked());
-    EXPECT_TRUE(Kit().Paused());
+    EXPECT_TRUE(form.Runs().Paused());
     EXPECT_TRUE(Item("Step")->isEnabled());
     EXPECT_EQ(Control<QLineEdit>(form, "Text1(0)")->text(), "2");  // the box took no text
     QTest::keyClick(Control<QLineEdit>(form, "Text1(0)"), Qt::Key_F5);
-    EXPECT_FALSE(Kit().Paused());
+    EXPECT_FALSE(form.Runs().Paused());
 
     // copying the results: only once there are some, and the item says so
     EXPECT_FALSE(Item("CopyResults")->isEnabled());
@@ -276,18 +283,19 @@ TEST(ClassroomDeathTest, QuitWhilePausedEndsTheProgram)
             form.show();
             auto* pause = Control<QAction>(*form.menuBar(), "Pause");
             QTimer::singleShot(0, &form, [&] {
+                QTest::mouseClick(Control<QPushButton>(form, "Command2"), Qt::LeftButton);
                 QTimer::singleShot(0, &form, [&] {
                     pause->trigger();
-                    QTimer::singleShot(
-                        50, &form, [&] { QTest::mouseClick(Control<QPushButton>(form, "Command1"), Qt::LeftButton); });
+                    QTimer::singleShot(50, &form, [&] {
+                        std::fprintf(stderr, "quit while %d run(s) held\n", form.RunsInProgress());
+                        QTest::mouseClick(Control<QPushButton>(form, "Command1"), Qt::LeftButton);
+                    });
                 });
-                QTest::mouseClick(Control<QPushButton>(form, "Command2"), Qt::LeftButton);
-                std::fprintf(stderr, "run returned\n");
             });
             QTimer::singleShot(30000, [] { std::_Exit(3); });
             std::exit(QApplication::exec());
         },
-        testing::ExitedWithCode(0), "run returned");
+        testing::ExitedWithCode(0), "quit while 1 run\\(s\\) held");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "commands/Toolkit.h"
+#include "commands/RunDriver.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/Form1.h"
 #include "window/Form2.h"
@@ -36,14 +36,9 @@ void Report(const char* what) { std::fprintf(stderr, "%s\n", what); }
 
 void ClickQuit(Form1& form) { QTest::mouseClick(Control<QPushButton>(form, "Command1"), Qt::LeftButton); }
 
-// What the run loop does with the toolkit: yield once a pass, and return at once when the
-// program is ending.
-void SimulatedRun(Toolkit& kit)
+void Click(Form1& form, const char* button)
 {
-    while (true) {
-        kit.Yield();
-        if (kit.Ending()) return;
-    }
+    QTest::mouseClick(Control<QPushButton>(form, button), Qt::LeftButton);
 }
 
 bool BothWindowsClosed(const Form1& form)
@@ -73,28 +68,35 @@ TEST(EndingDeathTest, QuitInsideARunInsideARunEndsBothRunsAndBothWindows)
 {
     EXPECT_EXIT(RunProgram("Info1",
                            [](Form1& form) {
+                               Click(form, "Command2");
                                QTimer::singleShot(30, &form, [&] {
-                                   QTimer::singleShot(30, &form, [&] { ClickQuit(form); });
-                                   SimulatedRun(form.Kit());
-                                   Report(BothWindowsClosed(form) ? "inner run returned, windows closed"
-                                                                  : "inner run returned");
+                                   Click(form, "Command3");
+                                   Click(form, "Command2");  // a run inside the run
+                                   QTimer::singleShot(30, &form, [&] {
+                                       std::fprintf(stderr, "%d runs going\n", form.RunsInProgress());
+                                       ClickQuit(form);
+                                       std::fprintf(stderr, "%d runs left%s\n", form.RunsInProgress(),
+                                                    BothWindowsClosed(form) ? ", windows closed" : "");
+                                   });
                                });
-                               SimulatedRun(form.Kit());
-                               Report("outer run returned");
                            }),
-                testing::ExitedWithCode(0), "inner run returned, windows closed\nouter run returned");
+                testing::ExitedWithCode(0), "2 runs going\n0 runs left, windows closed");
 }
 
 TEST(EndingDeathTest, ClosingTheMainWindowInARunEndsLikeQuit)
 {
     EXPECT_EXIT(RunProgram("Info2",
                            [](Form1& form) {
+                               Click(form, "Command2");
                                // the window system's close request, as from the title bar
-                               QTimer::singleShot(30, &form, [&] { form.windowHandle()->close(); });
-                               SimulatedRun(form.Kit());
-                               Report(BothWindowsClosed(form) ? "run returned, windows closed" : "run returned");
+                               QTimer::singleShot(30, &form, [&] {
+                                   std::fprintf(stderr, "%d run going\n", form.RunsInProgress());
+                                   form.windowHandle()->close();
+                                   std::fprintf(stderr, "%d runs left%s\n", form.RunsInProgress(),
+                                                BothWindowsClosed(form) ? ", windows closed" : "");
+                               });
                            }),
-                testing::ExitedWithCode(0), "run returned, windows closed");
+                testing::ExitedWithCode(0), "1 run going\n0 runs left, windows closed");
 }
 
 TEST(EndingDeathTest, ClosingOnlyTheInformationWindowEndsNothing)
@@ -102,13 +104,13 @@ TEST(EndingDeathTest, ClosingOnlyTheInformationWindowEndsNothing)
     EXPECT_EXIT(RunProgram("Info1",
                            [](Form1& form) {
                                form.findChild<Form2*>()->windowHandle()->close();
-                               Report(form.Kit().Ending() ? "ending" : "still running");
+                               Report(form.Runs().Ending() ? "ending" : "still running");
                                ClickQuit(form);
                            }),
                 testing::ExitedWithCode(0), "still running");
 }
 
-// Needs the run loop: RUN starts a paced run, which is still going when QUIT comes.
+// RUN starts a paced run and returns to the event loop; the run is still going when QUIT comes.
 TEST(EndingDeathTest, QuitInTheMiddleOfARealRun)
 {
     EXPECT_EXIT(RunProgram(nullptr,
@@ -121,7 +123,7 @@ TEST(EndingDeathTest, QuitInTheMiddleOfARealRun)
                                QTest::mouseClick(run, Qt::LeftButton);
                                Report("RUN returned");
                            }),
-                testing::ExitedWithCode(0), "a run was going\nRUN returned");
+                testing::ExitedWithCode(0), "RUN returned\na run was going");
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ TEST_F(Keyboard, KeysClickRunAndReset)
         TabTo("Command2");
         ASSERT_EQ(FocusName(), "Command2");
         Type(c.key, c.modifiers);
+        ASSERT_TRUE(RunsFinish(form));
         // the run went to its end: RUN off, the focus on RESET, the report shown
         EXPECT_FALSE(Button("Command2")->isEnabled());
         EXPECT_EQ(FocusName(), "Command3");

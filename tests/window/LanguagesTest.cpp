@@ -50,10 +50,10 @@ void Click(const Form1& form, const char* button)
 }
 
 // RESET, then a study run from the boxes to its report.
-void RunToTheReport(const Form1& form)
+void RunToTheReport(Form1& form)
 {
     Click(form, "Command3");
-    Click(form, "Command2");
+    RunToTheEnd(form);
 }
 
 // Every text that the window shows or tells a screen reader, and where each control is,

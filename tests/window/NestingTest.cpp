@@ -2,72 +2,56 @@
 
 #include <QPushButton>
 #include <QTimer>
-#include <algorithm>
-#include <functional>
 
+#include "commands/RunDriver.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/Form1.h"
-#include "window/QtToolkit.h"
 
-// RESET and RUN inside a run start a run in the run, again and again; past the deepest
-// nesting RUN stays disabled, so that no sequence of clicks can exhaust the stack.
+// RESET and RUN inside a run start a run in the run, again and again. The runs in progress
+// wait on the run driver's stack, not on the program's own stack, so they can nest far
+// deeper than a stack of nested event loops would hold, and the window answers all the while.
 
 namespace {
 
-constexpr int kDeepest = QtToolkit::kDeepestRuns;
-
-TEST(NestingTest, ToolkitKeepsRunDisabledWhileTheDeepestRunsAreInProgress)
+TEST(NestingTest, RunsNestDeeplyAndEachEndsInTurn)
 {
-    Form1 form;
-    QtToolkit& kit = static_cast<QtToolkit&>(form.Kit());
-    auto* run = Control<QPushButton>(form, "Command2");
-    for (int i = 0; i < kDeepest; ++i) ASSERT_TRUE(kit.BeginRun()) << i;
-    EXPECT_FALSE(kit.BeginRun());
-    EXPECT_EQ(kit.RunsInProgress(), kDeepest);
-    kit.EnableButton(Button::Run, true);
-    EXPECT_FALSE(run->isEnabled());
-    kit.EndRun();
-    kit.EnableButton(Button::Run, true);
-    EXPECT_TRUE(run->isEnabled());
-    EXPECT_TRUE(kit.BeginRun());
-    for (int i = 0; i < kDeepest; ++i) kit.EndRun();
-    EXPECT_EQ(kit.RunsInProgress(), 0);
-}
-
-// Each step comes in the yield of the innermost run and presses RESET and RUN, until the
-// deepest nesting; there RESET leaves RUN disabled and neither a click nor a clicked signal
-// starts another run. Then every run ends by itself, and RESET enables RUN again.
-TEST(NestingTest, RunsNestToTheDeepestAndNoFurther)
-{
+    constexpr int kRuns = 250;
     Form1 form;
     form.SetPaced(false);
     auto* run = Control<QPushButton>(form, "Command2");
     auto* reset = Control<QPushButton>(form, "Command3");
-    int deepest = 0;
-    bool runEnabledAtTheDeepest = true;
-    const auto note = [&] { deepest = std::max(deepest, form.RunsInProgress()); };
-    std::function<void()> step = [&] {
-        note();
-        if (form.RunsInProgress() < kDeepest) {
-            QTimer::singleShot(0, &form, step);
-            QTest::mouseClick(reset, Qt::LeftButton);
-            QTest::mouseClick(run, Qt::LeftButton);
-            return;
-        }
+    QTest::mouseClick(run, Qt::LeftButton);
+    for (int i = 1; i < kRuns; ++i) {
         QTest::mouseClick(reset, Qt::LeftButton);
-        runEnabledAtTheDeepest = run->isEnabled();
-        // a run started here would take this look in its first yield
-        QTimer::singleShot(0, &form, note);
         QTest::mouseClick(run, Qt::LeftButton);
-        emit run->clicked();
-    };
-    step();
+    }
+    EXPECT_EQ(form.RunsInProgress(), kRuns);
+    EXPECT_FALSE(run->isEnabled());
 
-    EXPECT_EQ(deepest, kDeepest);
-    EXPECT_FALSE(runEnabledAtTheDeepest);
-    EXPECT_EQ(form.RunsInProgress(), 0);
+    // an event that comes while they go on is handled between two passes
+    bool handled = false;
+    QTimer::singleShot(0, &form, [&] { handled = form.RunsInProgress() > 0; });
+    ASSERT_TRUE(RunsFinish(form));
+    EXPECT_TRUE(handled);
+    EXPECT_FALSE(run->isEnabled());
+    EXPECT_TRUE(form.SceneRecord().collided);
     QTest::mouseClick(reset, Qt::LeftButton);
     EXPECT_TRUE(run->isEnabled());
+}
+
+// Beyond the driver's limit a RUN click starts nothing.
+TEST(NestingTest, RunBeyondTheDeepestNestingStartsNothing)
+{
+    Form1 form;
+    form.SetPaced(false);
+    form.Runs().SetPaused(true);  // no run ends meanwhile
+    auto* run = Control<QPushButton>(form, "Command2");
+    auto* reset = Control<QPushButton>(form, "Command3");
+    for (int i = 0; i <= RunDriver::kDeepestRuns; ++i) {
+        QTest::mouseClick(reset, Qt::LeftButton);
+        QTest::mouseClick(run, Qt::LeftButton);
+    }
+    EXPECT_EQ(form.RunsInProgress(), RunDriver::kDeepestRuns);
 }
 
 }  // namespace

@@ -102,8 +102,7 @@ TEST_P(Resize, PictureRedrawsInARun)
         // a change all over the picture, so also in the part that is shown
         picture->SetFillColour(Rgb{40 * pass, 0, 0});
         picture->Circle(kAreaWidth / 2.0F, 0, 1000, std::nullopt);
-        // the toolkit's yield between two passes, and the screen's next refresh, show the picture
-        form.Kit().Yield();
+        // the event loop between two passes, and the screen's next refresh, show the picture
         EXPECT_TRUE(QTest::qWaitFor([&] { return picture->PictureShown() == picture->PicturesDrawn(); }))
             << "after pass " << pass;
         EXPECT_GE(counter.paints, pass) << "after pass " << pass;

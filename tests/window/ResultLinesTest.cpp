@@ -39,7 +39,7 @@ TEST_P(ResultLines, NoOtherLabelCoversAResultLine)
     Control<QLineEdit>(form, "Text1(0)")->setText(QString::fromLatin1(GetParam().v1));
     Control<QScrollBar>(form, "VScroll1")->setValue(GetParam().scrollValue);
     QTest::mouseClick(Control<QPushButton>(form, "Command3"), Qt::LeftButton);
-    QTest::mouseClick(Control<QPushButton>(form, "Command2"), Qt::LeftButton);
+    RunToTheEnd(form);
     auto* picture = Control<QtDrawingArea>(form, "Picture1");
     for (int i = 0; i < kResultLineCount; ++i) {
         const auto* line = Control<SceneLabel>(*picture, QStringLiteral("Label3(%1)").arg(i));

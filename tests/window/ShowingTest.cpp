@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QWindow>
 
-#include "commands/RunScene.h"
 #include "drawing/DrawScene.h"
 #include "scene/Texts.h"
 #include "tests/doubles/RecordingArea.h"
+#include "tests/doubles/ScriptedFrontEnd.h"
 #include "tests/doubles/ScriptedToolkit.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/Form1.h"
@@ -153,10 +153,10 @@ TEST(ShowingARun, PacedRunDrawsEveryPassAndTheScreenEndsOnTheLast)
     Scene scene = form.SceneRecord();
     ScriptedToolkit kit;
     RecordingArea doubleArea;
-    RunScene(scene, kit, doubleArea);
+    ScriptedFrontEnd(scene, kit, doubleArea).Run();
 
     const qint64 drawnBefore = picture->PicturesDrawn();
-    QTest::mouseClick(Control<QPushButton>(form, "Command2"), Qt::LeftButton);  // returns after the run
+    RunToTheEnd(form);
     EXPECT_EQ(form.SceneRecord().x1, scene.x1);
     EXPECT_EQ(picture->PicturesDrawn() - drawnBefore, doubleArea.Clears());
     EXPECT_TRUE(ScreenCatchesUp(*picture));
@@ -177,7 +177,7 @@ TEST(ShowingARun, RedrawAfterARunIsThePictureDrawnAfresh)
             Control<QLineEdit>(form, "Text1(1)")->setText(QStringLiteral("-20"));
             QTest::mouseClick(Control<QPushButton>(form, "Command3"), Qt::LeftButton);
         }
-        QTest::mouseClick(Control<QPushButton>(form, "Command2"), Qt::LeftButton);
+        RunToTheEnd(form);
         const Texts& texts = form.Kit().CurrentTexts();
         DrawScene(form.SceneRecord(), texts, *picture);
         ASSERT_TRUE(ScreenCatchesUp(*picture));

@@ -120,7 +120,7 @@ void Click(const Form1& form, const char* button)
 }
 
 // A run from the boxes' values, to its report.
-void RunWith(const Form1& form, const char* v1, const char* v2, const char* m1, const char* m2, int scroll)
+void RunWith(Form1& form, const char* v1, const char* v2, const char* m1, const char* m2, int scroll)
 {
     Control<QLineEdit>(form, "Text1(0)")->setText(QString::fromLatin1(v1));
     Control<QLineEdit>(form, "Text1(1)")->setText(QString::fromLatin1(v2));
@@ -128,7 +128,7 @@ void RunWith(const Form1& form, const char* v1, const char* v2, const char* m1, 
     Control<QLineEdit>(form, "Text1(3)")->setText(QString::fromLatin1(m2));
     Control<QScrollBar>(form, "VScroll1")->setValue(scroll);
     Click(form, "Command3");
-    Click(form, "Command2");
+    RunToTheEnd(form);
 }
 
 class TextsFit : public testing::TestWithParam<const char*> {};

@@ -103,34 +103,4 @@ TEST_F(ToolkitTest, DecimalSeparatorOfTheUsersLocale)
     EXPECT_EQ(kit.CurrentTexts().Numbers().separator, QLocale::system().decimalPoint().toStdString());
 }
 
-TEST_F(ToolkitTest, YieldHandlesEveryPendingEventPacedOrNot)
-{
-    for (bool paced : {true, false}) {
-        form.SetPaced(paced);
-        int handled = 0;
-        for (int i = 0; i < 3; ++i) QTimer::singleShot(0, &form, [&] { ++handled; });
-        kit.Yield();
-        EXPECT_EQ(handled, 3) << paced;
-        // a handler that yields in turn (a run inside a run) runs to its end within the yield
-        bool innerDone = false;
-        QTimer::singleShot(0, &form, [&] {
-            for (int pass = 0; pass < 3; ++pass) kit.Yield();
-            innerDone = true;
-        });
-        kit.Yield();
-        kit.Yield();
-        EXPECT_TRUE(innerDone) << paced;
-    }
-}
-
-TEST_F(ToolkitTest, PacedPassesHandleEventsThatArriveWhileWaiting)
-{
-    // A pass waits for the wall clock; an event that comes meanwhile is handled in that wait.
-    kit.Yield();
-    bool handled = false;
-    QTimer::singleShot(1, &form, [&] { handled = true; });
-    for (int pass = 0; pass < 5 && !handled; ++pass) kit.Yield();
-    EXPECT_TRUE(handled);
-}
-
 }  // namespace

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <stdexcept>
+
+#include "window/Form1.h"
 
 // Finds a control of a window by its name, e.g. "Text1(0)"; a missing one fails the test
 // with its name.
@@ -23,4 +30,24 @@ inline void ShowActive(QWidget& window)
     window.activateWindow();
     (void)QTest::qWaitForWindowExposed(&window);
     (void)QTest::qWaitForWindowActive(&window);
+}
+
+// Lets the event loop go on, as a user who waits, until no run is in progress; false when
+// runs are still going after the time given.
+inline bool RunsFinish(const Form1& form, int timeoutMs = 60000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QTimer wake;  // wakes the wait below at the deadline
+    wake.setSingleShot(true);
+    wake.start(timeoutMs);
+    while (form.RunsInProgress() > 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    return form.RunsInProgress() == 0;
+}
+
+// RUN clicked, and the run (with any started inside it) followed to its end.
+inline void RunToTheEnd(Form1& form)
+{
+    QTest::mouseClick(Control<QPushButton>(form, "Command2"), Qt::LeftButton);
+    if (!RunsFinish(form)) throw std::runtime_error("the run did not end");
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <QAction>
 #include <QLineEdit>
 #include <QLocale>
@@ -40,7 +42,14 @@ protected:
         const QPoint pixel = picture->SceneToWidget(x, y).toPoint() * picture->Image().devicePixelRatio();
         return picture->Image().pixelColor(pixel);
     }
-    void Click(const char* button) { QTest::mouseClick(Control<QPushButton>(form, button), Qt::LeftButton); }
+    // A button clicked; after RUN, the run goes on to its end.
+    void Click(const char* button)
+    {
+        QTest::mouseClick(Control<QPushButton>(form, button), Qt::LeftButton);
+        if (std::string(button) == "Command2") {
+            ASSERT_TRUE(RunsFinish(form));
+        }
+    }
     void Choose(const char* item) { Control<QAction>(*form.menuBar(), item)->trigger(); }
     void PointerAt(Qt::MouseButton button, double pressX, double pressY, double releaseX)
     {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
+#include <cstdint>
 
-#include "window/FrameClock.h"
+#include "commands/FrameClock.h"
 
 // When the passes of a paced run have their turn on the wall clock (nanoseconds of
 // MonotonicNs). Each pass is due one pass time after the one before, from a run's first
@@ -18,14 +18,14 @@ public:
     // where it stands.
     static constexpr int kCatchUpPasses = 5;
 
-    explicit PassSchedule(qint64 passNs) : passNs_(passNs) {}
+    explicit PassSchedule(std::int64_t passNs) : passNs_(passNs) {}
 
     // The wall-clock time of a pass; a new one counts from the last pass on.
-    void SetPassNs(qint64 passNs) { passNs_ = passNs; }
-    qint64 PassNs() const { return passNs_; }
+    void SetPassNs(std::int64_t passNs) { passNs_ = passNs; }
+    std::int64_t PassNs() const { return passNs_; }
 
     // A run begins: its first pass is due now.
-    void Begin(qint64 nowNs)
+    void Begin(std::int64_t nowNs)
     {
         lastNs_ = nowNs - passNs_;
         scheduled_ = true;
@@ -35,21 +35,21 @@ public:
 
     // The pass about to run: when it has its turn (at once, when that is not after now); the
     // schedule moves on to the pass after it. frames: the screen's, or none.
-    qint64 Turn(qint64 nowNs, const FrameClock* frames)
+    std::int64_t Turn(std::int64_t nowNs, const FrameClock* frames)
     {
         if (!scheduled_ || nowNs - (lastNs_ + passNs_) > kCatchUpPasses * passNs_) {
             lastNs_ = nowNs;
             scheduled_ = true;
             return nowNs;
         }
-        const qint64 due = lastNs_ + passNs_;
+        const std::int64_t due = lastNs_ + passNs_;
         lastNs_ = due;
         if (frames == nullptr) return due;
         return frames->FrameAtOrAfter(due - frames->PeriodNs() / 2);
     }
 
 private:
-    qint64 passNs_;
+    std::int64_t passNs_;
     bool scheduled_ = false;
-    qint64 lastNs_ = 0;  // when the last pass was due
+    std::int64_t lastNs_ = 0;  // when the last pass was due
 };

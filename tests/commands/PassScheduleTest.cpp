@@ -1,24 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <map>
 #include <vector>
 
-#include "window/FrameClock.h"
-#include "window/PassSchedule.h"
+#include "commands/FrameClock.h"
+#include "commands/PassSchedule.h"
 
 // The schedule of a paced run's passes, on a clock that the test sets.
 
 namespace {
 
-constexpr qint64 kMs = 1'000'000;
-constexpr qint64 kPass = 10 * kMs;
+constexpr std::int64_t kMs = 1'000'000;
+constexpr std::int64_t kPass = 10 * kMs;
 
 struct Step {
-    qint64 nowMs;   // the moment the pass asks for its turn
-    qint64 turnMs;  // and when it has it (at once: the same moment)
+    std::int64_t nowMs;   // the moment the pass asks for its turn
+    std::int64_t turnMs;  // and when it has it (at once: the same moment)
 };
 
 struct ScheduleCase {
@@ -77,11 +78,11 @@ TEST(PassSchedule, OnAScreenEachPassHasItsTurnAtTheNearestRefresh)
     const FrameClock frames = FrameClock::ForRefreshRate(60);
     PassSchedule schedule(kPass);
     schedule.Begin(0);
-    std::map<qint64, int> passesOfRefresh;
-    qint64 now = 0;
+    std::map<std::int64_t, int> passesOfRefresh;
+    std::int64_t now = 0;
     for (int pass = 0; pass < 300; ++pass) {
-        const qint64 due = pass * kPass;
-        const qint64 turn = schedule.Turn(now, &frames);
+        const std::int64_t due = pass * kPass;
+        const std::int64_t turn = schedule.Turn(now, &frames);
         SCOPED_TRACE(testing::Message() << "pass " << pass << " due at " << due << " has its turn at " << turn);
         EXPECT_EQ(turn, frames.RefreshBegins(frames.Refresh(turn)));
         EXPECT_LE(std::llabs(turn - due), frames.PeriodNs() / 2);
@@ -89,7 +90,7 @@ TEST(PassSchedule, OnAScreenEachPassHasItsTurnAtTheNearestRefresh)
         ++passesOfRefresh[frames.Refresh(turn)];
         now = std::max(now, turn);  // woken exactly at the turn
     }
-    for (qint64 refresh = frames.Refresh(0) + 1; refresh < frames.Refresh(now); ++refresh) {
+    for (std::int64_t refresh = frames.Refresh(0) + 1; refresh < frames.Refresh(now); ++refresh) {
         EXPECT_GE(passesOfRefresh[refresh], 1) << "refresh " << refresh;
         EXPECT_LE(passesOfRefresh[refresh], 2) << "refresh " << refresh;
     }
@@ -97,7 +98,7 @@ TEST(PassSchedule, OnAScreenEachPassHasItsTurnAtTheNearestRefresh)
 
 struct RateCase {
     double hertz;
-    qint64 periodNs;
+    std::int64_t periodNs;
 };
 
 TEST(FrameClock, RefreshRateThatNoScreenHasCountsAsSixtyHertz)
