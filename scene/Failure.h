@@ -13,6 +13,8 @@
 #include <cmath>
 #include <limits>
 
+#include "scene/Elementary.h"
+
 class Num {
 public:
     Num() = default;                                      // without a value
@@ -46,9 +48,10 @@ inline Num Sqrt(Num a)
     if (!a.HasValue() || a.Value() < 0.0) return Num();
     return Num(std::sqrt(a.Value()));
 }
-inline Num Atan(Num a) { return a.HasValue() ? Num(std::atan(a.Value())) : Num(); }
-inline Num Sin(Num a) { return a.HasValue() ? Num(std::sin(a.Value())) : Num(); }
-inline Num Cos(Num a) { return a.HasValue() ? Num(std::cos(a.Value())) : Num(); }
+// Arc tangent, sine and cosine of our own, the same bits in every build (scene/Elementary.h).
+inline Num Atan(Num a) { return a.HasValue() ? Num(ElementaryAtan(a.Value())) : Num(); }
+inline Num Sin(Num a) { return a.HasValue() ? Num(ElementarySin(a.Value())) : Num(); }
+inline Num Cos(Num a) { return a.HasValue() ? Num(ElementaryCos(a.Value())) : Num(); }
 inline Num Abs(Num a) { return a.HasValue() ? Num(std::fabs(a.Value())) : Num(); }
 
 // The outcome of a comparison; without a value when an operand had none.

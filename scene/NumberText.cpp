@@ -5,7 +5,31 @@
 #include <cmath>
 #include <system_error>
 
+#if !defined(__cpp_lib_to_chars)
+#include "scene/DecimalConversion.h"
+#endif
+
 namespace {
+
+// The standard library's exact conversions where it has them for floating point, else the
+// stand-in that gives the same texts and numbers.
+std::to_chars_result ToChars(char* first, char* last, double value, std::chars_format format, int precision)
+{
+#if defined(__cpp_lib_to_chars)
+    return std::to_chars(first, last, value, format, precision);
+#else
+    return DecimalToChars(first, last, value, format, precision);
+#endif
+}
+
+std::from_chars_result FromChars(const char* first, const char* last, double& value)
+{
+#if defined(__cpp_lib_to_chars)
+    return std::from_chars(first, last, value);
+#else
+    return DecimalFromChars(first, last, value);
+#endif
+}
 
 // Puts the locale's separator in place of the point of a number formatted by to_chars.
 std::string WithSeparator(std::string_view text, const std::string& separator)
@@ -88,7 +112,7 @@ std::string PlainNumberText(double value, const std::string& separator)
 {
     if (!std::isfinite(value)) return "0";
     std::array<char, 64> buffer{};
-    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 7);
+    auto [end, ec] = ToChars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 7);
     if (ec != std::errc()) return "0";
     std::string text(buffer.data(), end);
     if (text == "-0") return "0";
@@ -110,9 +134,9 @@ double RoundTwoDecimals(double value)
         // correctly rounded from the exact binary value
         std::array<char, 400> buffer{};
         auto [end, ec] =
-            std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed, 2);
+            ToChars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed, 2);
         if (ec != std::errc()) return value;
-        std::from_chars(buffer.data(), end, rounded);
+        FromChars(buffer.data(), end, rounded);
     }
     if (rounded == 0.0) return 0.0;
     return value < 0 ? -rounded : rounded;
@@ -123,7 +147,7 @@ std::string TwoDecimalText(double value, const std::string& separator)
     const double rounded = RoundTwoDecimals(value);
     if (!std::isfinite(rounded)) return "0" + separator + "00";
     std::array<char, 400> buffer{};
-    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), rounded, std::chars_format::fixed, 2);
+    auto [end, ec] = ToChars(buffer.data(), buffer.data() + buffer.size(), rounded, std::chars_format::fixed, 2);
     if (ec != std::errc()) return "0" + separator + "00";
     return WithSeparator(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())), separator);
 }
@@ -192,7 +216,7 @@ Num InputNumber(std::string_view text)
     std::size_t from = number.start;
     if (text[from] == '+') ++from;
     double value = 0;
-    auto [ptr, ec] = std::from_chars(text.data() + from, text.data() + number.end, value);
+    auto [ptr, ec] = FromChars(text.data() + from, text.data() + number.end, value);
     if (ec == std::errc::result_out_of_range) {
         // beyond the double range: too large has no value, too small reads as zero
         return DecimalOrder(text.substr(from, number.end - from)) > 0 ? Num() : Num(0.0);

@@ -11,6 +11,17 @@ RUN_PACKAGES=(build-essential cmake qt6-base-dev fonts-liberation qt6-tools-dev 
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev time xvfb xauth xdotool imagemagick openbox x11-utils
                clang libclang-rt-14-dev desktop-file-utils appstream lintian python3)
 
+# What the browser edition needs: emscripten builds it (Python runs emscripten, Node its
+# JavaScript parts), python3 serves it; the page's tests drive Chromium through puppeteer-core,
+# which npm installs into web/node_modules (npm comes with Debian's nodejs package elsewhere).
+WEB_PACKAGES=(cmake make emscripten python3 nodejs)
+WEB_TEST_PACKAGES=(chromium fonts-liberation)
+
+# ensure_npm: npm, unless a Node installation brought its own.
+ensure_npm() {
+  command -v npm >/dev/null 2>&1 || ensure_packages npm
+}
+
 # ensure_packages PKG...: installs those that are missing (as root), or says how to. Waits up to
 # 10 minutes for another installation that holds apt's lock.
 ensure_packages() {
@@ -34,7 +45,7 @@ ensure_packages() {
 
 # build PRESET [TARGET...]: configures and builds with one of the presets of CMakePresets.json
 # (default: build/, asan: build-asan/, release: build-release/, core: build-core/, fuzz:
-# build-fuzz/), all targets or only those named.
+# build-fuzz/, web: build-web/), all targets or only those named.
 build() {
   local preset=$1
   shift

@@ -30,6 +30,8 @@ good="$tmp/good"
 source_file "$good" window/Form.cpp '<QWidget>' '<QtCore/QTimer>' '"window/Form.h"' '"commands/Run.h"' \
   '"drawing/Draw.h"' '"problem/Rules.h"' '"scene/Scene.h"' '<vector>'
 source_file "$good" window/Form.h '<QMainWindow>'
+source_file "$good" web/Page.cpp '<emscripten.h>' '"web/Page.h"' '"commands/Run.h"' '"drawing/Draw.h"' \
+  '"problem/Rules.h"' '"scene/Scene.h"'
 source_file "$good" commands/Run.h '"commands/Toolkit.h"' '"drawing/Draw.h"' '"problem/Rules.h"' '"scene/Scene.h"'
 source_file "$good" commands/Toolkit.h '<string>'
 source_file "$good" drawing/Draw.h '"drawing/Area.h"' '"scene/Scene.h"' '<cmath>'
@@ -55,6 +57,12 @@ cases=(
   'scene/Number.cpp|<QtCore/QLocale>|Qt is used in window/ only'
   'drawing/Colour.h|<QColor>|Qt is used in window/ only'
   'scene/Bench.cpp|"tests/doubles/Area.h"|tests/ is not one of the program'
+  'web/Page.cpp|"window/Layout.h"|the front ends window/ and web/ do not include each other'
+  'window/Form1.cpp|"web/CanvasArea.h"|the front ends window/ and web/ do not include each other'
+  'commands/Run.cpp|"web/Page.h"|web/ lies above commands/'
+  'drawing/Canvas.cpp|<emscripten.h>|the browser'"'"'s API is used in web/ only'
+  'window/Page.cpp|<emscripten/html5.h>|the browser'"'"'s API is used in web/ only'
+  'web/Text.cpp|<QString>|Qt is used in window/ only'
 )
 bad="$tmp/bad"
 for entry in "${cases[@]}"; do

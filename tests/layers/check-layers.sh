@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # check-layers.sh [ROOT]: checks from the include lines that the source folders only point down:
 #
-#   window/ -> commands/ -> drawing/, problem/ -> scene/
+#   window/, web/ -> commands/ -> drawing/, problem/ -> scene/
 #
 # A folder may include its own files and those of the folders below it; drawing/ and problem/
-# do not include each other, and no folder below window/ includes Qt (<Q...>). Every include
+# do not include each other, nor do the two front ends window/ and web/; Qt (<Q...>) is used in
+# window/ only and the browser's API (<emscripten...>) in web/ only. Every include
 # that breaks a rule is listed with its file, line and the rule; the status is then 1.
 # ROOT is the source tree (default: the one this script belongs to).
 set -euo pipefail
@@ -15,18 +16,19 @@ root=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
 # The folders that each folder may include, itself first.
 declare -A MAY_INCLUDE=(
   [window]="window commands drawing problem scene"
+  [web]="web commands drawing problem scene"
   [commands]="commands drawing problem scene"
   [drawing]="drawing scene"
   [problem]="problem scene"
   [scene]="scene"
 )
-LAYERS=(window commands drawing problem scene)
+LAYERS=(window web commands drawing problem scene)
 
 # why FROM TO: the reason why folder FROM may not include from folder TO.
 why() {
   local from=$1 to=$2
   case "$to" in
-    window | commands | drawing | problem | scene) ;;
+    window | web | commands | drawing | problem | scene) ;;
     *)
       echo "$to/ is not one of the program's folders"
       return
@@ -34,6 +36,8 @@ why() {
   esac
   if { [ "$from" = drawing ] && [ "$to" = problem ]; } || { [ "$from" = problem ] && [ "$to" = drawing ]; }; then
     echo "drawing/ and problem/ do not include each other"
+  elif { [ "$from" = window ] && [ "$to" = web ]; } || { [ "$from" = web ] && [ "$to" = window ]; }; then
+    echo "the front ends window/ and web/ do not include each other"
   else
     local allowed
     allowed=$(sed 's|\([a-z]*\)|\1/|g; s| |, |g' <<<"${MAY_INCLUDE[$from]}")
@@ -63,6 +67,9 @@ for layer in "${LAYERS[@]}"; do
         if [ "$layer" != window ] && [[ "$target" =~ ^Q ]]; then
           report "$relative:$number" "#include <$target>" "Qt is used in window/ only"
         fi
+        if [ "$layer" != web ] && [[ "$target" =~ ^emscripten ]]; then
+          report "$relative:$number" "#include <$target>" "the browser's API is used in web/ only"
+        fi
         continue
       fi
       # A quoted include without a folder names a file beside the including one.
@@ -82,7 +89,7 @@ if [ "$checked" -eq 0 ]; then
 fi
 if [ "$violations" -gt 0 ]; then
   echo "$violations include(s) in $checked files break the layering" \
-    "(window/ -> commands/ -> drawing/, problem/ -> scene/)"
+    "(window/, web/ -> commands/ -> drawing/, problem/ -> scene/)"
   exit 1
 fi
 echo "the includes of $checked files point down only"

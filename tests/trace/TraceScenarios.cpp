@@ -139,7 +139,14 @@ std::vector<Scenario> SweepScenarios(int count, std::uint32_t seed)
         }
         const int nestAt = random.Chance(20) ? random.Between(1, 300) : 0;
         if (nestAt > 0) NestAt(s.acts, nestAt);
-        if (random.Chance(10)) s.acts.push_back(ScrollAt(random.Between(1, 200), random.Between(0, 1000)));
+        if (random.Chance(10)) {
+            // Two draws in two statements: the order in which a call's arguments are evaluated
+            // differs between compilers (g++ and clang take them in opposite orders). The value
+            // first, the yield second, as the kept sweeps were drawn.
+            const int value = random.Between(0, 1000);
+            const int yield = random.Between(1, 200);
+            s.acts.push_back(ScrollAt(yield, value));
+        }
         // QUIT never in the yield of a RUN: there the two would race.
         if (random.Chance(5)) {
             const int quitAt = random.Between(1, 400);

@@ -1,0 +1,86 @@
+// The View menu of the page: copying the results and the link through the clipboard, saving
+// the picture as a PNG download, and the momentum and energy window.
+'use strict';
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { launch, serve, openPage, resultLines } = require('./helpers');
+
+let browser;
+let server;
+before(async () => {
+  browser = await launch();
+  server = await serve();
+  await browser.defaultBrowserContext().overridePermissions(new URL(server.url).origin,
+    ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+});
+after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+const choose = (page, command) => page.evaluate((c) => document.querySelector(`[data-command="${c}"]`).click(), command);
+const clipboard = (page) => page.evaluate(() => navigator.clipboard.readText());
+
+test('after a study run: the results on the clipboard as shown, the momentum window filled; RESET clears it', async () => {
+  const page = await openPage(browser, server.url + '?v1=3&v2=-1&m1=1&m2=2.5&impact=0.8');
+  assert.equal(await page.$eval('[data-command="copyResults"]', (e) => e.getAttribute('aria-disabled')), 'true');
+  await page.click('#run');
+  const lines = await resultLines(page);
+  assert.equal(await page.$eval('[data-command="copyResults"]', (e) => e.getAttribute('aria-disabled')), 'false');
+  await page.bringToFront();
+  await choose(page, 'copyResults');
+  await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+  assert.equal(await clipboard(page), lines.join('\n'));
+
+  await choose(page, 'momentum');
+  const cells = await page.$$eval('#momentum tbody td', (els) => els.map((e) => e.textContent));
+  assert.equal(cells.length, 9);
+  for (const cell of cells) assert.match(cell, /^-?\d+\.\d\d$/);
+  // momentum along x: the masses 1 and 2.5 at 3 and -1 cm/s, 0.5 kg cm/s, kept within rounding
+  assert.ok(Math.abs(Number(cells[0]) - 0.5) < 0.05, cells[0]);
+  assert.ok(Math.abs(Number(cells[2])) <= 0.05, cells[2]);
+  await page.click('#reset');
+  assert.deepEqual(await page.$$eval('#momentum tbody td', (els) => els.map((e) => e.textContent)), Array(9).fill(''));
+  assert.equal(await page.$eval('[data-command="copyResults"]', (e) => e.getAttribute('aria-disabled')), 'true');
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test('the link to the set-up goes on the clipboard', async () => {
+  const page = await openPage(browser, server.url + '?v1=1.25&impact=3');
+  await page.bringToFront();
+  await choose(page, 'copyLink');
+  await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+  const link = new URL(await clipboard(page));
+  assert.equal(link.searchParams.get('v1'), '1.25');
+  assert.equal(link.searchParams.get('impact'), '3');
+  assert.equal(link.searchParams.get('r1'), '2');
+  await page.close();
+});
+
+test('Ctrl+S saves the picture as a PNG download of the canvas, with its texts', async () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'page-save-'));
+  const page = await openPage(browser, server.url, { scale: 2 });
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyS');
+  await page.keyboard.up('Control');
+  let files = [];
+  for (let i = 0; i < 100 && files.length === 0; i++) {
+    await new Promise((r) => setTimeout(r, 100));
+    files = fs.readdirSync(folder).filter((f) => f.endsWith('.png'));
+  }
+  assert.equal(files.length, 1);
+  assert.match(files[0], /^elastic-collision-\d{4}-\d\d-\d\d-\d{6}\.png$/);
+  const png = fs.readFileSync(path.join(folder, files[0]));
+  assert.deepEqual([...png.subarray(1, 4)], [0x50, 0x4e, 0x47]);
+  // as wide as the canvas in device pixels
+  const width = png.readUInt32BE(16);
+  assert.equal(width, await page.$eval('#canvas', (c) => c.width));
+  fs.rmSync(folder, { recursive: true, force: true });
+  await page.close();
+});

@@ -1,0 +1,978 @@
+// The page of the browser edition: its elements, their layout at the size of the browser's
+// window, the user's events (in a queue that the program handles in order), the picture on
+// the canvas, the menus, the side windows, touch, and a set-up in the address.
+//
+// Nothing from the address or the input boxes is ever run or put in as markup: texts reach
+// the page only as textContent, values and attributes.
+(function () {
+  'use strict';
+  if (window.performance && performance.mark) performance.mark('page-script');
+
+  // Every text of the page, in one table.
+  var TEXTS = {
+    options: 'Options', study: 'Studying the Collosion', problem: 'The Collision Problem',
+    info: 'Info', info1: 'Info Studying the Collision', info2: 'Info Collision Problem',
+    view: 'View', realTime: 'Real time', halfSpeed: 'Half speed', quarterSpeed: 'Quarter speed',
+    oneTenth: 'One tenth', pause: 'Pause', step: 'One step', copyPicture: 'Copy picture',
+    copyResults: 'Copy results', savePicture: 'Save picture\u2026', momentum: 'Momentum and energy',
+    copyLink: 'Copy link to this set-up',
+    quit: 'QUIT', run: 'RUN', reset: 'RESET',
+    v1Caption: 'V1 [cm/s]', v2Caption: 'V2 [cm/s]', m1Caption: 'm1 [kg]', m2Caption: 'm2 [kg]',
+    scrollName: 'impact parameter',
+    pictureName: 'drawing area',
+    pictureDescription: 'The two balls on their tracks, ball 1 red and ball 2 cyan, with their velocity arrows; ' +
+      'after a collision, the vector diagram of the collision.',
+    close: 'Close',
+    studyInfoCaption: 'INFORMATION: STUDYING THE ELASTIC COLLISION',
+    studyInfo: 'You may change the radii by clicking on the balls: left or right' + ' mouse button.' + '\r' +
+      'You can also use the mouse to drag each ball to a new position.',
+    touchInfo: 'On a touch screen: tap a ball to make it larger, touch and hold it for half a second to make it ' +
+      'smaller, and drag it with a finger to a new position.',
+    problemInfoCaption: 'INFORMATION: THE PROBLEM',
+    problemInfo: 'Enter the impact parameter so, that the blue ball moves through ' +
+      'the hole in the arc after the collision.' + '\r' + 'Then, adjust the parameters of the red ball ' +
+      'in order to hit the yellow target.' + '\r' + 'What parameter ( v1 or m1 ) has no influence on the outcome?' +
+      '\r' + 'Find out if the problem always a solution.',
+    momentumCaption: 'Momentum and energy',
+    before: 'before', after: 'after', difference: 'after \u2212 before',
+    momentumX: 'Momentum along x [kg\u00B7cm/s]', momentumY: 'Momentum along y [kg\u00B7cm/s]',
+    energy: 'Kinetic energy [kg\u00B7cm\u00B2/s\u00B2]',
+    momentumSource: 'The sums over both balls, from the velocity components of the results report (in cm/s, ' +
+      'to hundredths) and the masses. 1 kg\u00B7cm\u00B2/s\u00B2 is 10\u207B\u2074 J.',
+    momentumNothing: 'Run a collision in study mode: its momentum and energy show here when the results report ' +
+      'appears.',
+    noResults: 'No results yet: a study run ends with them.',
+    copied: 'Copied.', notCopied: 'The browser did not allow copying here.',
+    linkCopied: 'The link to this set-up is copied.', linkShown: 'The link to this set-up:',
+    ended: 'The program has ended.', startAgain: 'Start again'
+  };
+
+  // The layout in twips (15 twips are one pixel at 100 %), from the top-left corner of the frame.
+  var CLIENT = { width: 11880, height: 8490 };
+  var FRAME = { width: 11655, height: 8295 };
+  var PLACES = {
+    caption0: [120, 240, 975, 255], box0: [1320, 240, 615, 360],
+    caption1: [120, 600, 975, 255], box1: [1320, 600, 615, 360],
+    caption2: [2640, 240, 735, 255], box2: [3600, 240, 615, 360],
+    caption3: [2640, 600, 735, 255], box3: [3600, 600, 615, 360],
+    run: [7320, 240, 1335, 495], reset: [8760, 240, 1335, 495], quit: [10200, 240, 1335, 495],
+    vscroll: [240, 1050, 375, 7095], picture: [600, 1080, 10950, 7050]
+  };
+  var POINTS = { caption: 9.75, box: 9.75, button: 14.25 };
+  var AREA = { width: 730, halfHeight: 235 };
+  // The labels inside the area: scene captions 0 to 4, result lines 5 to 16, axis captions 17, 18.
+  var LABEL_SIZES = [];
+  (function () {
+    var i;
+    for (i = 0; i < 5; i++) LABEL_SIZES.push([1095, 255, true]);
+    for (i = 0; i < 12; i++) LABEL_SIZES.push([2535, 255, true]);
+    LABEL_SIZES.push([1515, 255, false], [1275, 255, false]);
+  })();
+  var RESULT_FIRST = 5, RESULT_COUNT = 12;
+  var MENU_BAR_HEIGHT = 25;
+  var SCROLL = { max: 1000, small: 1, large: 10, start: 850 };
+  var TOUCH_HOLD_MS = 500, TOUCH_SLOP = 8;
+
+  // Event types of the program's queue (web/Page.cpp names them alike).
+  var EV = { run: 1, reset: 2, quit: 3, study: 4, problem: 5, scroll: 6, keyUp: 7, boxText: 8, press: 9,
+             release: 10 };
+  var BUTTON_IDS = ['quit', 'run', 'reset'];  // Command1, Command2, Command3 in the order of Button
+
+  var $ = function (id) { return document.getElementById(id); };
+  var zoom = 1;
+  var ready = false, handling = false, endedState = false;
+  var queue = [];
+  var labels = [];
+  var labelState = [];
+  var boxes = [$('box0'), $('box1'), $('box2'), $('box3')];
+
+  // ---- texts ---------------------------------------------------------------------------------------
+
+  function applyTexts() {
+    document.querySelectorAll('[data-text]').forEach(function (el) {
+      el.textContent = TEXTS[el.getAttribute('data-text')] || '';
+      var key = el.getAttribute('data-key');
+      if (key) {
+        var span = document.createElement('span');
+        span.className = 'key';
+        span.textContent = key;
+        el.appendChild(span);
+        el.setAttribute('aria-keyshortcuts', key.replace('Ctrl', 'Control'));
+      }
+    });
+    document.querySelectorAll('[data-label]').forEach(function (el) {
+      el.setAttribute('aria-label', TEXTS[el.getAttribute('data-label')] || '');
+    });
+    $('menu-view').parentNode.querySelector('[data-command="copyResults"]').title = TEXTS.noResults;
+  }
+
+  // The user's languages: ?lang= in the address, else the browser's.
+  function languages() {
+    var asked = new URLSearchParams(location.search).get('lang');
+    if (asked && /^[A-Za-z]{2,3}([-_][A-Za-z0-9]{2,8})*$/.test(asked)) return [asked.replace(/_/g, '-')];
+    return navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
+  }
+
+  // The decimal separator of the user's language.
+  function decimalSeparator() {
+    try {
+      var parts = new Intl.NumberFormat(languages()).formatToParts(1.5);
+      for (var i = 0; i < parts.length; i++) if (parts[i].type === 'decimal') return parts[i].value;
+    } catch (e) { /* the default below */ }
+    return '.';
+  }
+
+  // ---- layout --------------------------------------------------------------------------------------
+
+  function px(twips) { return twips / 15 * zoom; }
+
+  // The whole form at the largest size that fits the window, keeping its proportions; the
+  // frame is placed as the desktop places it in its window: centred across, a third down.
+  function layout() {
+    var ratio = window.devicePixelRatio || 1;
+    var freeW = window.innerWidth, freeH = window.innerHeight - MENU_BAR_HEIGHT;
+    zoom = Math.max(0.2, Math.min(freeW / (CLIENT.width / 15), freeH / (CLIENT.height / 15)));
+    var frameW = px(FRAME.width), frameH = px(FRAME.height);
+    var left = Math.round((freeW - frameW) / 2 * ratio) / ratio;
+    var top = MENU_BAR_HEIGHT + Math.round((freeH - frameH) / 3 * ratio) / ratio;
+    var frame = $('frame');
+    frame.style.left = left + 'px';
+    frame.style.top = top + 'px';
+    frame.style.width = frameW + 'px';
+    frame.style.height = frameH + 'px';
+    frame.style.fontSize = (8.25 * 4 / 3 * zoom) + 'px';
+    Object.keys(PLACES).forEach(function (id) {
+      var p = PLACES[id], el = $(id);
+      el.style.left = px(p[0]) + 'px';
+      el.style.top = px(p[1]) + 'px';
+      el.style.width = px(p[2]) + 'px';
+      el.style.height = px(p[3]) + 'px';
+      var kind = id.indexOf('caption') === 0 ? 'caption' : (id.indexOf('box') === 0 ? 'box' : 'button');
+      el.style.fontSize = (POINTS[kind] * 4 / 3 * zoom) + 'px';
+    });
+    layoutScrollBar();
+    layoutPicture(ratio);
+    labels.forEach(function (el, i) { placeLabelElement(i); });
+  }
+
+  // The canvas covers the drawing area in whole device pixels, so that its pixels are the
+  // screen's: crisp at every device-pixel ratio and zoom.
+  var canvasPixels = { width: 0, height: 0, ratio: 1 };
+  function layoutPicture(ratio) {
+    var picture = $('picture'), canvas = $('canvas');
+    var rect = picture.getBoundingClientRect();
+    var deviceLeft = Math.round(rect.left * ratio), deviceTop = Math.round(rect.top * ratio);
+    var width = Math.max(1, Math.round((rect.left + rect.width) * ratio) - deviceLeft);
+    var height = Math.max(1, Math.round((rect.top + rect.height) * ratio) - deviceTop);
+    canvas.style.left = (deviceLeft / ratio - rect.left) + 'px';
+    canvas.style.top = (deviceTop / ratio - rect.top) + 'px';
+    canvas.style.width = (width / ratio) + 'px';
+    canvas.style.height = (height / ratio) + 'px';
+    if (canvas.width !== width || canvas.height !== height || canvasPixels.ratio !== ratio) {
+      canvas.width = width;
+      canvas.height = height;
+      canvasPixels = { width: width, height: height, ratio: ratio };
+      paintedVersion = -1;
+    }
+  }
+
+  // ---- labels inside the area ----------------------------------------------------------------------
+
+  function makeLabels() {
+    var holder = $('labels');
+    for (var i = 0; i < LABEL_SIZES.length; i++) {
+      var el = document.createElement('div');
+      el.className = 'label' + (LABEL_SIZES[i][2] ? ' bold' : '');
+      el.id = 'label' + i;
+      holder.appendChild(el);
+      labels.push(el);
+      labelState.push({ left: 0, top: AREA.halfHeight, visible: false, text: '' });
+    }
+  }
+
+  function placeLabelElement(i) {
+    var el = labels[i], s = labelState[i], size = LABEL_SIZES[i];
+    var perUnit = px(PLACES.picture[2]) / AREA.width;
+    el.style.left = Math.round(s.left * perUnit) + 'px';
+    el.style.top = Math.round((AREA.halfHeight - s.top) * perUnit) + 'px';
+    el.style.width = px(size[0]) + 'px';
+    el.style.height = px(size[1]) + 'px';
+    el.style.fontSize = (9.75 * 4 / 3 * zoom) + 'px';
+    el.style.display = s.visible ? 'block' : 'none';
+  }
+
+  // ---- the program's queue -------------------------------------------------------------------------
+
+  // An event for the program, handled at once: between two passes of a run in progress, as
+  // the desktop handles events in a run's yield.
+  function post(type, values, text) {
+    if (endedState || !ready) return;
+    queue.push({ type: type, values: values || [], text: text === undefined ? null : text });
+    if (handling) return;
+    handling = true;
+    try { Module._PageHandleEvents(); } finally { handling = false; }
+  }
+
+  // ---- the runs' time ------------------------------------------------------------------------------
+
+  var frameTime = 0, frameInterval = 1000 / 60, clockOffset = null;
+
+  // The passes that are due at this animation frame. The program's refreshes are whole
+  // multiples of the refresh period on its clock; the page's clock puts the frames a quarter
+  // period after them, so that each pass has its turn at the frame it belongs to.
+  function advanceRuns(time) {
+    if (clockOffset === null) clockOffset = time - frameInterval / 4;
+    Module._PageAdvance(time - clockOffset + 1000, 1000 / frameInterval);
+  }
+
+  var page = {
+    nextEvent: function (values, textOut) {
+      var e = queue.shift();
+      if (!e) return 0;
+      for (var i = 0; i < 3; i++) HEAPF32[(values >> 2) + i] = e.values[i] === undefined ? 0 : e.values[i];
+      var ptr = 0;
+      if (e.text !== null) {
+        var n = lengthBytesUTF8(e.text) + 1;
+        ptr = Module._malloc(n);
+        stringToUTF8(e.text, ptr, n);
+      }
+      HEAP32[textOut >> 2] = ptr;
+      return e.type;
+    },
+    setBoxText: function (box, text) { if (boxes[box]) boxes[box].value = text; },
+    enableBox: function (box, enabled) { if (boxes[box]) boxes[box].disabled = !enabled; },
+    enableButton: function (button, enabled) {
+      var el = $(BUTTON_IDS[button]);
+      if (!el) return;
+      if (!enabled && document.activeElement === el) moveFocusFrom(el);
+      el.disabled = !enabled;
+    },
+    focusButton: function (button) {
+      var el = $(BUTTON_IDS[button]);
+      if (el && !el.disabled) el.focus();
+    },
+    setCaption: function (caption) { document.title = caption; },
+    placeLabel: function (i, left, top) {
+      if (!labelState[i]) return;
+      labelState[i].left = left;
+      labelState[i].top = top;
+      placeLabelElement(i);
+    },
+    showLabel: function (i, visible) {
+      if (!labelState[i]) return;
+      labelState[i].visible = visible;
+      labels[i].style.display = visible ? 'block' : 'none';
+      if (i >= RESULT_FIRST && i < RESULT_FIRST + RESULT_COUNT) updateCopyResults();
+    },
+    labelText: function (i, text) {
+      if (!labelState[i]) return;
+      labelState[i].text = text;
+      // a carriage return starts a new line
+      labels[i].textContent = text.replace(/\r\n?/g, '\n');
+    },
+    runEnded: function (momentumLines) {
+      if (momentumLines) showMomentumValues(momentumLines.split('\n'));
+      updateCopyResults();
+    },
+    sceneReset: function () {
+      clearMomentumValues();
+      updateCopyResults();
+    },
+    ended: function () {
+      endedState = true;
+      queue.length = 0;
+      closeMenus();
+      ['info', 'momentum'].forEach(function (id) { $(id).hidden = true; });
+      $('menubar').hidden = true;
+      $('frame').hidden = true;
+      $('ended').hidden = false;
+      $('start-again').focus();
+      document.title = TEXTS.ended;
+    }
+  };
+  Module.page = page;
+
+  // A disabled button gives its focus on to the next control, as a desktop window does.
+  function moveFocusFrom(el) {
+    var order = focusOrder();
+    var i = order.indexOf(el);
+    for (var k = 1; k <= order.length; k++) {
+      var next = order[(i + k) % order.length];
+      if (next !== el && !next.disabled) { next.focus(); return; }
+    }
+  }
+
+  function focusOrder() {
+    return [$('vscroll'), $('quit'), boxes[0], boxes[1], boxes[2], boxes[3], $('run'), $('reset')];
+  }
+
+  // ---- the picture ---------------------------------------------------------------------------------
+
+  var paintedVersion = -1;
+  // What the figures read (bench/page-figures.js): pictures painted and refreshes seen.
+  var stats = { paints: 0, refreshes: 0 };
+  Module.pageStats = stats;
+
+  function colour(packed) {
+    var c = Math.max(0, Math.min(0xffffff, packed | 0));
+    return '#' + ('000000' + c.toString(16)).slice(-6);
+  }
+
+  // Paints the latest picture on the canvas if it changed since the one painted last.
+  function paintPicture() {
+    if (!ready) return;
+    var header = Module._PagePicture();
+    if (!header) return;
+    var version = HEAPU32[header >> 2];
+    if (version === paintedVersion) return;
+    paintedVersion = version;
+    var count = HEAPU32[(header >> 2) + 1];
+    var strokes = HEAPU32[(header >> 2) + 2] >> 2;
+    drawStrokes($('canvas').getContext('2d'), canvasPixels.width, canvasPixels.height, count, strokes);
+    if (stats.paints++ === 0 && count > 0 && window.performance && performance.mark) performance.mark('first-picture');
+  }
+
+  var FAR = 1e6;
+  function clampFar(v) { return Math.max(-FAR, Math.min(FAR, v)); }
+
+  // The strokes in device pixels: scene x from 0 to 730 and y from 235 down to -235 across the
+  // canvas; line widths in device-independent pixels, as whole device pixels; lines of odd
+  // width on the centres of pixels, of even width between them, so that level and upright
+  // lines are crisp and the strokes of an arrowhead, a scene unit apart, close up.
+  function drawStrokes(ctx, width, height, count, at) {
+    // device pixels per scene unit, which is one device-independent pixel at 100 %
+    var sx = width / AREA.width, sy = height / (2 * AREA.halfHeight);
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.fillStyle = '#ffffff';
+    ctx.fillRect(0, 0, width, height);
+    ctx.lineCap = 'butt';
+    for (var i = 0; i < count; i++, at += 10) {
+      var kind = HEAPF32[at];
+      var lineWidth = Math.max(1, Math.ceil(HEAPF32[at + 7] * sx - 1e-6));
+      var offset = lineWidth % 2 === 1 ? 0.5 : 0;
+      var snap = function (v) { return Math.round(clampFar(v) - offset) + offset; };
+      ctx.lineWidth = lineWidth;
+      ctx.setLineDash(HEAPF32[at + 8] === 1 ? [lineWidth, 2 * lineWidth] : []);
+      ctx.strokeStyle = colour(HEAPF32[at + 6]);
+      var x = HEAPF32[at + 1] * sx, y = (AREA.halfHeight - HEAPF32[at + 2]) * sy;
+      ctx.beginPath();
+      if (kind === 1) {
+        ctx.moveTo(snap(x), snap(y));
+        ctx.lineTo(snap(HEAPF32[at + 3] * sx), snap((AREA.halfHeight - HEAPF32[at + 4]) * sy));
+        ctx.stroke();
+      } else if (kind === 2 || kind === 3) {
+        var r = HEAPF32[at + 3] * sx;
+        if (!(r >= 0) || r > FAR) continue;
+        if (kind === 2) {
+          ctx.arc(snap(x), snap(y), r, 0, 2 * Math.PI);
+          var fill = HEAPF32[at + 9];
+          if (fill >= 0) { ctx.fillStyle = colour(fill); ctx.fill(); }
+        } else {
+          // counter-clockwise as seen, y up: the canvas's angles turn the other way
+          var start = HEAPF32[at + 4], end = HEAPF32[at + 5];
+          if (!isFinite(start) || !isFinite(end) || end === start) continue;
+          ctx.arc(snap(x), snap(y), r, -start, -end, end > start);
+        }
+        ctx.stroke();
+      }
+    }
+    ctx.setLineDash([]);
+  }
+
+  function frame(time) {
+    if (frameTime > 0) {
+      var d = time - frameTime;
+      if (d > 4 && d < 100) frameInterval = frameInterval * 0.9 + d * 0.1;
+    }
+    frameTime = time;
+    stats.refreshes++;
+    advanceRuns(time);
+    paintPicture();
+    if (!endedState) requestAnimationFrame(frame);
+  }
+
+  // ---- the scroll bar ------------------------------------------------------------------------------
+
+  var scrollValue = SCROLL.start;
+  var bar = $('vscroll'), up = bar.querySelector('.up'), down = bar.querySelector('.down');
+  var track = bar.querySelector('.track'), thumb = bar.querySelector('.thumb');
+  var geometry = { arrow: 0, track: 0, thumb: 0 };
+
+  function layoutScrollBar() {
+    var h = px(PLACES.vscroll[3]), w = px(PLACES.vscroll[2]);
+    var arrow = Math.min(w, h / 3);
+    geometry = { arrow: arrow, track: h - 2 * arrow, thumb: Math.max(8, Math.min(w, (h - 2 * arrow) / 4)) };
+    up.style.top = '0px'; up.style.height = arrow + 'px';
+    down.style.bottom = '0px'; down.style.height = arrow + 'px';
+    track.style.top = arrow + 'px'; track.style.height = geometry.track + 'px';
+    thumb.style.height = geometry.thumb + 'px';
+    showScrollValue();
+  }
+
+  function showScrollValue() {
+    thumb.style.top = ((geometry.track - geometry.thumb) * scrollValue / SCROLL.max) + 'px';
+    bar.setAttribute('aria-valuenow', String(scrollValue));
+    bar.setAttribute('aria-valuetext', ((SCROLL.max - scrollValue) / 100).toFixed(2) + ' cm');
+  }
+
+  function setScrollValue(value) {
+    value = Math.max(0, Math.min(SCROLL.max, Math.round(value)));
+    if (value === scrollValue) return;
+    scrollValue = value;
+    showScrollValue();
+    post(EV.scroll, [value]);
+  }
+
+  bar.addEventListener('keydown', function (e) {
+    var moves = { ArrowUp: -SCROLL.small, ArrowDown: SCROLL.small, ArrowLeft: -SCROLL.small, ArrowRight: SCROLL.small,
+                  PageUp: -SCROLL.large, PageDown: SCROLL.large };
+    if (e.key in moves) setScrollValue(scrollValue + moves[e.key]);
+    else if (e.key === 'Home') setScrollValue(0);
+    else if (e.key === 'End') setScrollValue(SCROLL.max);
+    else return;
+    e.preventDefault();
+  });
+
+  var repeat = null;
+  function stopRepeat() { if (repeat) { clearTimeout(repeat); repeat = null; } }
+  function repeating(action) {
+    action();
+    var again = function () { if (action() !== false) repeat = setTimeout(again, 50); };
+    repeat = setTimeout(again, 300);
+  }
+
+  bar.addEventListener('pointerdown', function (e) {
+    if (e.button !== 0) return;
+    e.preventDefault();
+    bar.focus();
+    bar.setPointerCapture(e.pointerId);
+    stopRepeat();
+    if (e.target === up) repeating(function () { setScrollValue(scrollValue - SCROLL.small); });
+    else if (e.target === down) repeating(function () { setScrollValue(scrollValue + SCROLL.small); });
+    else if (e.target === thumb) {
+      var start = e.clientY, from = scrollValue;
+      var move = function (m) {
+        var span = (geometry.track - geometry.thumb) * (bar.getBoundingClientRect().height / px(PLACES.vscroll[3]));
+        if (span > 0) setScrollValue(from + (m.clientY - start) / span * SCROLL.max);
+      };
+      bar.onpointermove = move;
+    } else {
+      var target = e.clientY;
+      repeating(function () {
+        var rect = thumb.getBoundingClientRect();
+        if (target < rect.top) setScrollValue(scrollValue - SCROLL.large);
+        else if (target > rect.bottom) setScrollValue(scrollValue + SCROLL.large);
+        else return false;
+        return true;
+      });
+    }
+  });
+  function endBarPress() { stopRepeat(); bar.onpointermove = null; }
+  bar.addEventListener('pointerup', endBarPress);
+  bar.addEventListener('pointercancel', endBarPress);
+  bar.addEventListener('lostpointercapture', endBarPress);
+  bar.addEventListener('wheel', function (e) {
+    e.preventDefault();
+    setScrollValue(scrollValue + (e.deltaY > 0 ? 3 : -3) * SCROLL.small);
+  }, { passive: false });
+
+  // ---- the drawing area: mouse and touch -----------------------------------------------------------
+
+  var picture = $('picture');
+
+  // A pointer position in scene units, as on the desktop: the area's size stands for the
+  // scene's extent.
+  function sceneAt(e) {
+    var rect = picture.getBoundingClientRect();
+    return [(e.clientX - rect.left) * AREA.width / rect.width,
+            AREA.halfHeight - (e.clientY - rect.top) * 2 * AREA.halfHeight / rect.height];
+  }
+
+  function buttonCode(button) { return button === 0 ? 1 : button === 2 ? 2 : button === 1 ? 4 : 0; }
+
+  // A finger: a tap is the left button (the ball grows), touching and holding still for half
+  // a second the right button (the ball shrinks), a drag the left button held and released
+  // where the finger leaves the glass (the ball grows and moves there).
+  var touch = null;
+
+  picture.addEventListener('pointerdown', function (e) {
+    e.preventDefault();
+    if (document.activeElement && document.activeElement !== document.body) document.activeElement.blur();
+    try { picture.setPointerCapture(e.pointerId); } catch (err) { /* not captured */ }
+    var at = sceneAt(e);
+    if (e.pointerType === 'touch') {
+      if (touch) return;  // one finger at a time
+      touch = { id: e.pointerId, x: e.clientX, y: e.clientY, at: at, pressed: false };
+      touch.timer = setTimeout(function () {
+        if (!touch || touch.pressed) return;
+        touch.pressed = true;
+        touch.held = true;
+        post(EV.press, [2, at[0], at[1]]);
+      }, TOUCH_HOLD_MS);
+      return;
+    }
+    post(EV.press, [buttonCode(e.button), at[0], at[1]]);
+    showPointerShape(e);
+  });
+
+  // A closed hand while a ball is picked up, an open hand over a ball that a press would pick
+  // up, the usual arrow elsewhere.
+  function showPointerShape(e) {
+    if (!ready || e.pointerType === 'touch') return;
+    var at = sceneAt(e);
+    var shape = Module._PagePointerShape(at[0], at[1]);
+    picture.style.cursor = shape === 2 ? 'grabbing' : shape === 1 ? 'grab' : '';
+  }
+
+  picture.addEventListener('pointermove', function (e) {
+    showPointerShape(e);
+    if (touch && e.pointerId === touch.id && !touch.pressed &&
+        Math.hypot(e.clientX - touch.x, e.clientY - touch.y) > TOUCH_SLOP) {
+      clearTimeout(touch.timer);
+      touch.pressed = true;
+      post(EV.press, [1, touch.at[0], touch.at[1]]);
+    }
+  });
+
+  function endTouch(e, cancelled) {
+    clearTimeout(touch.timer);
+    if (!touch.pressed && !cancelled) post(EV.press, [1, touch.at[0], touch.at[1]]);
+    var at = sceneAt(e);
+    post(EV.release, [at[0], at[1]]);
+    touch = null;
+  }
+
+  picture.addEventListener('pointerup', function (e) {
+    if (e.pointerType === 'touch') {
+      if (touch && e.pointerId === touch.id) endTouch(e, false);
+      return;
+    }
+    var at = sceneAt(e);
+    post(EV.release, [at[0], at[1]]);
+    showPointerShape(e);
+  });
+  picture.addEventListener('pointercancel', function (e) {
+    if (touch && e.pointerId === touch.id) endTouch(e, true);
+  });
+  picture.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+
+  // ---- the input boxes and the buttons -------------------------------------------------------------
+
+  // The key code of a key released in a box: the keypad's digits are 96 to 105, and no
+  // other key has one of those codes.
+  function keyCode(e) {
+    if (/^Numpad[0-9]$/.test(e.code) && /^[0-9]$/.test(e.key)) return 96 + Number(e.key);
+    var code = e.keyCode || 0;
+    return code >= 96 && code <= 105 ? 0 : code;
+  }
+
+  boxes.forEach(function (box, i) {
+    box.addEventListener('input', function () { post(EV.boxText, [i], box.value); });
+    box.addEventListener('keyup', function (e) { post(EV.keyUp, [i, keyCode(e)], box.value); });
+  });
+
+  $('run').addEventListener('click', function () { post(EV.run); });
+  $('reset').addEventListener('click', function () { post(EV.reset); });
+  $('quit').addEventListener('click', function () { post(EV.quit); });
+  $('start-again').addEventListener('click', function () { location.reload(); });
+
+  // ---- menus ---------------------------------------------------------------------------------------
+
+  var menus = Array.prototype.slice.call(document.querySelectorAll('#menubar .menu'));
+  var openMenu = null, focusBeforeMenus = null;
+
+  function items(menu) {
+    return Array.prototype.slice.call(menu.querySelectorAll('.item'));
+  }
+
+  function open(menu, focusFirst) {
+    if (openMenu && openMenu !== menu) closeMenus(true);
+    if (!focusBeforeMenus) focusBeforeMenus = document.activeElement;
+    openMenu = menu;
+    menu.querySelector('.items').classList.add('open');
+    menu.querySelector('.title').setAttribute('aria-expanded', 'true');
+    if (menu.querySelector('[data-command="copyResults"]')) updateCopyResults();
+    if (focusFirst) items(menu)[0].focus();
+    else menu.querySelector('.title').focus();
+  }
+
+  function closeMenus(keepFocus) {
+    menus.forEach(function (m) {
+      m.querySelector('.items').classList.remove('open');
+      m.querySelector('.title').setAttribute('aria-expanded', 'false');
+    });
+    openMenu = null;
+    if (!keepFocus) {
+      var back = focusBeforeMenus;
+      focusBeforeMenus = null;
+      if (back && back.focus && document.contains(back)) back.focus();
+      else if (document.activeElement && document.activeElement.closest('#menubar')) document.activeElement.blur();
+    }
+  }
+
+  menus.forEach(function (menu, index) {
+    var title = menu.querySelector('.title');
+    title.addEventListener('mousedown', function (e) { e.preventDefault(); });
+    title.addEventListener('click', function () {
+      if (openMenu === menu) closeMenus();
+      else open(menu, false);
+    });
+    title.addEventListener('mouseenter', function () { if (openMenu && openMenu !== menu) open(menu, false); });
+    title.addEventListener('keydown', function (e) {
+      if (e.key === 'ArrowDown' || e.key === 'Enter' || e.key === ' ') { open(menu, true); e.preventDefault(); }
+      else if (e.key === 'ArrowRight' || e.key === 'ArrowLeft') {
+        var next = menus[(index + (e.key === 'ArrowRight' ? 1 : menus.length - 1)) % menus.length];
+        if (openMenu) open(next, true);
+        else next.querySelector('.title').focus();
+        e.preventDefault();
+      } else if (e.key === 'Escape') { closeMenus(); e.preventDefault(); }
+    });
+    items(menu).forEach(function (item, i) {
+      item.addEventListener('mousedown', function (e) { e.preventDefault(); });
+      item.addEventListener('mouseenter', function () { item.focus(); });
+      item.addEventListener('click', function () { choose(item); });
+      item.addEventListener('keydown', function (e) {
+        var list = items(menu);
+        if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
+          list[(i + (e.key === 'ArrowDown' ? 1 : list.length - 1)) % list.length].focus();
+        } else if (e.key === 'ArrowRight' || e.key === 'ArrowLeft') {
+          open(menus[(index + (e.key === 'ArrowRight' ? 1 : menus.length - 1)) % menus.length], true);
+        } else if (e.key === 'Enter' || e.key === ' ') {
+          choose(item);
+        } else if (e.key === 'Escape') {
+          closeMenus();
+        } else if (e.key === 'Tab') {
+          closeMenus();
+          return;
+        } else {
+          return;
+        }
+        e.preventDefault();
+        e.stopPropagation();
+      });
+    });
+  });
+
+  document.addEventListener('pointerdown', function (e) {
+    if (openMenu && !e.target.closest('#menubar')) closeMenus(true);
+  });
+
+  function choose(item) {
+    if (item.getAttribute('aria-disabled') === 'true') return;
+    var command = item.getAttribute('data-command');
+    closeMenus();
+    COMMANDS[command](item);
+  }
+
+  var COMMANDS = {
+    study: function () { post(EV.study); },
+    problem: function () { post(EV.problem); },
+    info1: function () {
+      showInfo(TEXTS.studyInfoCaption, TEXTS.studyInfo + '\r' + TEXTS.touchInfo);
+    },
+    info2: function () { showInfo(TEXTS.problemInfoCaption, TEXTS.problemInfo); },
+    speed: function (item) {
+      document.querySelectorAll('[data-command="speed"]').forEach(function (other) {
+        other.setAttribute('aria-checked', String(other === item));
+      });
+      Module._PageSetPassMilliseconds(Number(item.getAttribute('data-ms')));
+    },
+    pause: function () { setPaused(!paused); },
+    step: function () { if (paused) Module._PageStep(); },
+    copyPicture: copyPicture,
+    copyResults: copyResults,
+    savePicture: savePicture,
+    momentum: function () { showWindow($('momentum'), 'lowerRight', $('momentum-note')); },
+    copyLink: copyLink
+  };
+
+  var paused = false;
+  function setPaused(on) {
+    paused = on;
+    Module._PageSetPaused(on ? 1 : 0);
+    var item = document.querySelector('[data-command="pause"]');
+    item.setAttribute('aria-checked', String(on));
+    document.querySelector('[data-command="step"]').setAttribute('aria-disabled', String(!on));
+  }
+
+  // ---- keys of the whole page ----------------------------------------------------------------------
+
+  var altAlone = false;
+  document.addEventListener('keydown', function (e) {
+    if (endedState) return;
+    altAlone = e.key === 'Alt' && !e.repeat;
+    if (e.key === 'F5' || e.key === 'F6' || (e.key === 's' && (e.ctrlKey || e.metaKey) && !e.altKey)) {
+      // the browser's own reload and save are not this program's keys
+      e.preventDefault();
+      if (e.repeat && e.key !== 'F6') return;
+      if (e.key === 'F5') COMMANDS.pause();
+      else if (e.key === 'F6') COMMANDS.step();
+      else savePicture();
+      return;
+    }
+    if (e.key === 'F10') {
+      e.preventDefault();
+      if (openMenu) closeMenus();
+      else open(menus[0], true);
+      return;
+    }
+    if (e.key === 'Escape') {
+      var win = e.target.closest && e.target.closest('.window');
+      if (win) { hideWindow(win); e.preventDefault(); }
+    }
+  }, true);
+  document.addEventListener('keyup', function (e) {
+    if (e.key === 'Alt' && altAlone) {
+      e.preventDefault();
+      if (openMenu) closeMenus();
+      else { focusBeforeMenus = document.activeElement; menus[0].querySelector('.title').focus(); }
+    }
+    altAlone = false;
+  });
+
+  // ---- side windows --------------------------------------------------------------------------------
+
+  function showWindow(win, place, focusTarget) {
+    var wasHidden = win.hidden;
+    win.hidden = false;
+    win.style.zIndex = String(++topWindow);
+    if (wasHidden) {
+      var frameRect = $('frame').getBoundingClientRect();
+      var w = win.offsetWidth, h = win.offsetHeight;
+      var left = place === 'lowerRight' ? frameRect.right - w - 8 : frameRect.left + (frameRect.width - w) / 2;
+      var top = place === 'lowerRight' ? frameRect.bottom - h - 8 : frameRect.top + (frameRect.height - h) / 2;
+      win.style.left = Math.max(0, Math.min(window.innerWidth - w, left)) + 'px';
+      win.style.top = Math.max(MENU_BAR_HEIGHT, Math.min(window.innerHeight - h, top)) + 'px';
+    }
+    focusTarget.focus();
+  }
+  var topWindow = 20;
+
+  function hideWindow(win) {
+    win.hidden = true;
+    var back = $('vscroll');
+    back.focus();
+  }
+
+  document.querySelectorAll('.window').forEach(function (win) {
+    win.querySelector('.close').addEventListener('click', function () { hideWindow(win); });
+    win.addEventListener('pointerdown', function () { win.style.zIndex = String(++topWindow); });
+    var bar = win.querySelector('.titlebar');
+    bar.addEventListener('pointerdown', function (e) {
+      if (e.target.closest('.close')) return;
+      var startX = e.clientX, startY = e.clientY, left = win.offsetLeft, top = win.offsetTop;
+      bar.setPointerCapture(e.pointerId);
+      bar.onpointermove = function (m) {
+        win.style.left = Math.max(0, Math.min(window.innerWidth - 40, left + m.clientX - startX)) + 'px';
+        win.style.top = Math.max(0, Math.min(window.innerHeight - 20, top + m.clientY - startY)) + 'px';
+      };
+    });
+    bar.addEventListener('pointerup', function () { bar.onpointermove = null; });
+  });
+
+  function showInfo(caption, text) {
+    $('info-caption').textContent = caption;
+    var body = $('info-text');
+    body.textContent = text.replace(/\r/g, '\n');
+    body.style.width = px(9135) + 'px';
+    body.style.minHeight = px(2655) + 'px';
+    body.style.fontSize = (12 * 4 / 3 * zoom) + 'px';
+    showWindow($('info'), 'middle', body);
+  }
+
+  function momentumCells() {
+    return Array.prototype.slice.call(document.querySelectorAll('#momentum tbody td'));
+  }
+
+  function showMomentumValues(lines) {
+    momentumCells().forEach(function (cell, i) { cell.textContent = lines[i] || ''; });
+    $('momentum-note').textContent = TEXTS.momentumSource;
+  }
+
+  function clearMomentumValues() {
+    momentumCells().forEach(function (cell) { cell.textContent = ''; });
+    $('momentum-note').textContent = TEXTS.momentumNothing;
+  }
+
+  // ---- copy, save, link ----------------------------------------------------------------------------
+
+  function say(text) { $('status').textContent = text; }
+
+  function resultsText() {
+    var lines = [];
+    for (var i = RESULT_FIRST; i < RESULT_FIRST + RESULT_COUNT; i++) {
+      if (!labelState[i].visible) return '';
+      lines.push(labelState[i].text);
+    }
+    return lines.join('\n');
+  }
+
+  function updateCopyResults() {
+    var item = document.querySelector('[data-command="copyResults"]');
+    var shown = resultsText() !== '';
+    item.setAttribute('aria-disabled', String(!shown));
+    item.title = shown ? '' : TEXTS.noResults;
+  }
+
+  // The drawing with its texts, as an image in the canvas's device pixels.
+  function pictureCanvas() {
+    paintPicture();
+    var source = $('canvas');
+    var out = document.createElement('canvas');
+    out.width = source.width;
+    out.height = source.height;
+    var ctx = out.getContext('2d');
+    ctx.drawImage(source, 0, 0);
+    var perUnit = source.width / AREA.width;
+    var scale = source.width / px(PLACES.picture[2]);
+    for (var i = 0; i < labels.length; i++) {
+      var s = labelState[i];
+      if (!s.visible) continue;
+      var size = LABEL_SIZES[i];
+      var left = Math.round(s.left * perUnit), top = Math.round((AREA.halfHeight - s.top) * perUnit);
+      var w = px(size[0]) * scale, h = px(size[1]) * scale;
+      ctx.fillStyle = '#ffffff';
+      ctx.fillRect(left, top, w, h);
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(left, top, w, h);
+      ctx.clip();
+      ctx.fillStyle = '#000000';
+      ctx.textBaseline = 'top';
+      ctx.font = (size[2] ? 'bold ' : '') + (9.75 * 4 / 3 * zoom * scale) + 'px Arial, "Liberation Sans", sans-serif';
+      s.text.split(/\r\n?/).forEach(function (line, k) { ctx.fillText(line, left, top + k * h + h * 0.1); });
+      ctx.restore();
+    }
+    return out;
+  }
+
+  function copyPicture() {
+    try {
+      pictureCanvas().toBlob(function (blob) {
+        if (!blob || !navigator.clipboard || !window.ClipboardItem) { say(TEXTS.notCopied); return; }
+        navigator.clipboard.write([new ClipboardItem({ 'image/png': blob })]).then(
+          function () { say(TEXTS.copied); }, function () { say(TEXTS.notCopied); });
+      }, 'image/png');
+    } catch (e) { say(TEXTS.notCopied); }
+  }
+
+  function copyText(text, done) {
+    if (!navigator.clipboard || !navigator.clipboard.writeText) { say(TEXTS.notCopied); return Promise.resolve(false); }
+    return navigator.clipboard.writeText(text).then(function () { say(done); return true; },
+                                                    function () { say(TEXTS.notCopied); return false; });
+  }
+
+  function copyResults() {
+    var text = resultsText();
+    if (text) copyText(text, TEXTS.copied);
+  }
+
+  function savePicture() {
+    pictureCanvas().toBlob(function (blob) {
+      if (!blob) return;
+      var stamp = new Date();
+      var two = function (n) { return ('0' + n).slice(-2); };
+      var name = 'elastic-collision-' + stamp.getFullYear() + '-' + two(stamp.getMonth() + 1) + '-' +
+        two(stamp.getDate()) + '-' + two(stamp.getHours()) + two(stamp.getMinutes()) + two(stamp.getSeconds()) + '.png';
+      var a = document.createElement('a');
+      a.href = URL.createObjectURL(blob);
+      a.download = name;
+      document.body.appendChild(a);
+      a.click();
+      a.remove();
+      setTimeout(function () { URL.revokeObjectURL(a.href); }, 10000);
+    }, 'image/png');
+  }
+
+  // The address of this page with the set-up as it stands: the four boxes' texts, the
+  // impact parameter in cm, and the radii and places of the balls in cm, or problem mode.
+  function setUpLink() {
+    var params = new URLSearchParams();
+    ['v1', 'v2', 'm1', 'm2'].forEach(function (name, i) { params.set(name, boxes[i].value); });
+    params.set('impact', ((SCROLL.max - scrollValue) / 100).toString());
+    if (Module._PageSceneNumber(4) === 1) {
+      params.set('mode', 'problem');
+    } else {
+      ['r1', 'r2', 'x1', 'x2'].forEach(function (name, i) {
+        params.set(name, UTF8ToString(Module._PageSceneCentimetres(i)));
+      });
+    }
+    var lang = new URLSearchParams(location.search).get('lang');
+    if (lang) params.set('lang', lang);
+    return location.href.split(/[?#]/)[0] + '?' + params.toString();
+  }
+
+  function copyLink() {
+    var link = setUpLink();
+    copyText(link, TEXTS.linkCopied).then(function (copied) {
+      if (!copied) window.prompt(TEXTS.linkShown, link);
+    });
+  }
+  Module.setUpLink = setUpLink;
+
+  // ---- start ---------------------------------------------------------------------------------------
+
+  function withText(text, call) {
+    if (text === null || text === undefined) return call(0);
+    var n = lengthBytesUTF8(text) + 1;
+    var ptr = Module._malloc(n);
+    stringToUTF8(text, ptr, n);
+    try { return call(ptr); } finally { Module._free(ptr); }
+  }
+
+  // Only the set-up's own names are read; their values go where a user's typing would go.
+  function start() {
+    if (window.performance && performance.mark) performance.mark('program-ready');
+    var query = new URLSearchParams(location.search);
+    var get = function (name) {
+      var v = query.get(name);
+      return v === null ? null : v.slice(0, 32767);
+    };
+    withText(decimalSeparator(), function (p) { Module._PageCreate(p); });
+    var starts = ['2', '-2', '2', '2'];
+    ['v1', 'v2', 'm1', 'm2'].forEach(function (name, i) {
+      var text = get(name);
+      if (text === null) text = starts[i];
+      boxes[i].value = text;
+      withText(text, function (p) { Module._PageTakeBoxText(i, p); });
+    });
+    var impact = get('impact');
+    if (impact !== null) {
+      // the impact parameter in cm, read as an input box reads a number: 0 to 10 cm
+      var m = /^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?/.exec(impact);
+      var cm = m ? Number(m[0]) : 0;
+      if (!isFinite(cm)) cm = cm > 0 ? 10 : 0;
+      scrollValue = Math.max(0, Math.min(SCROLL.max, Math.round(SCROLL.max - cm * 100)));
+    }
+    Module._PageTakeScrollValue(scrollValue);
+    showScrollValue();
+    var problem = (get('mode') || '').toLowerCase() === 'problem';
+    withText(get('r1') || '', function (r1) {
+      withText(get('r2') || '', function (r2) {
+        withText(get('x1') || '', function (x1) {
+          withText(get('x2') || '', function (x2) { Module._PageLoad(problem ? 1 : 0, r1, r2, x1, x2); });
+        });
+      });
+    });
+    clearMomentumValues();
+    ready = true;
+    layout();
+    paintPicture();
+    $('vscroll').focus();
+    requestAnimationFrame(frame);
+    document.documentElement.setAttribute('data-ready', 'true');
+  }
+
+  makeLabels();
+  applyTexts();
+  layout();
+  window.addEventListener('resize', layout);
+  if (window.matchMedia) {
+    var watchRatio = function () {
+      var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+      query.addEventListener('change', function () { layout(); watchRatio(); }, { once: true });
+    };
+    watchRatio();
+  }
+  Module.onRuntimeInitialized = start;
+})();
