@@ -6,9 +6,11 @@ foreach(code IN LISTS CATALOGUE_LANGUAGES)
   list(APPEND CATALOGUE_TS_FILES ${CMAKE_CURRENT_LIST_DIR}/elastic-collision_${code}.ts)
 endforeach()
 
-# The folders whose sources hold texts (C++, and JavaScript with qsTranslate); lupdate reads
-# them, and so does the check that finds a text outside the catalogues (catalogue.py sources).
-set(CATALOGUE_SOURCE_DIRS scene problem drawing commands window)
+# The folders whose sources hold texts (C++, and JavaScript with qsTranslate or
+# QT_TRANSLATE_NOOP: the page's script); lupdate reads their files, not their subfolders
+# (web/node_modules), and so does the check that finds a text outside the catalogues
+# (catalogue.py sources).
+set(CATALOGUE_SOURCE_DIRS scene problem drawing commands window web)
 set(CATALOGUE_SOURCES)
 foreach(dir IN LISTS CATALOGUE_SOURCE_DIRS)
   file(GLOB dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.h

@@ -436,6 +436,72 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Copy link to this set-up</source>
+        <extracomment>The View menu&apos;s item that puts the address of the set-up on the screen on the clipboard.</extracomment>
+        <translation>نسخ رابط هذا الإعداد</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <extracomment>The key of &quot;Save picture…&quot; as the menu shows it (German keyboards say Strg).</extracomment>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <extracomment>The scroll bar&apos;s value for a screen reader: the impact parameter in cm.</extracomment>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>drawing area</source>
+        <extracomment>The drawing&apos;s name for a screen reader.</extracomment>
+        <translation>منطقة الرسم</translation>
+    </message>
+    <message>
+        <source>The two balls on their tracks, ball 1 red and ball 2 cyan, with their velocity arrows; after a collision, the vector diagram of the collision.</source>
+        <extracomment>What a screen reader says of the drawing.</extracomment>
+        <translation>الكرتان على مساريهما، الكرة 1 حمراء والكرة 2 سماوية، مع سهمَي سرعتيهما؛ وبعد التصادم مخطط متجهات التصادم.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The button that closes the information window or the momentum window.</extracomment>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>On a touch screen: tap a ball to make it larger, touch and hold it for half a second to make it smaller, and drag it with a finger to a new position.</source>
+        <extracomment>A line of the information on study mode, after the mouse&apos;s: the same with a finger.</extracomment>
+        <translation>على شاشة اللمس: المس الكرة لمسة خفيفة لتكبيرها، وأبقِ إصبعك عليها نصف ثانية لتصغيرها، واسحبها بإصبعك إلى موضع جديد.</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <extracomment>Said (to a screen reader too) when the picture or the results are on the clipboard.</extracomment>
+        <translation>تم النسخ.</translation>
+    </message>
+    <message>
+        <source>The browser did not allow copying here.</source>
+        <translation>لم يسمح المتصفح بالنسخ هنا.</translation>
+    </message>
+    <message>
+        <source>The link to this set-up is copied.</source>
+        <translation>تم نسخ رابط هذا الإعداد.</translation>
+    </message>
+    <message>
+        <source>The link to this set-up:</source>
+        <extracomment>Above the link in a box to copy it from by hand, where the browser does not let the page copy.</extracomment>
+        <translation>رابط هذا الإعداد:</translation>
+    </message>
+    <message>
+        <source>The program has ended.</source>
+        <extracomment>What the page shows after QUIT, since a page cannot close its tab.</extracomment>
+        <translation>انتهى البرنامج.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>The button after QUIT that opens the program again.</extracomment>
+        <translation>البدء من جديد</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -436,6 +436,72 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Copy link to this set-up</source>
+        <extracomment>The View menu&apos;s item that puts the address of the set-up on the screen on the clipboard.</extracomment>
+        <translation>Copiar enlace a esta configuración</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <extracomment>The key of &quot;Save picture…&quot; as the menu shows it (German keyboards say Strg).</extracomment>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <extracomment>The scroll bar&apos;s value for a screen reader: the impact parameter in cm.</extracomment>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>drawing area</source>
+        <extracomment>The drawing&apos;s name for a screen reader.</extracomment>
+        <translation>área de dibujo</translation>
+    </message>
+    <message>
+        <source>The two balls on their tracks, ball 1 red and ball 2 cyan, with their velocity arrows; after a collision, the vector diagram of the collision.</source>
+        <extracomment>What a screen reader says of the drawing.</extracomment>
+        <translation>Las dos bolas sobre sus trayectorias, la bola 1 roja y la bola 2 cian, con sus flechas de velocidad; tras un choque, el diagrama vectorial del choque.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The button that closes the information window or the momentum window.</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>On a touch screen: tap a ball to make it larger, touch and hold it for half a second to make it smaller, and drag it with a finger to a new position.</source>
+        <extracomment>A line of the information on study mode, after the mouse&apos;s: the same with a finger.</extracomment>
+        <translation>En una pantalla táctil: toque una bola para agrandarla, manténgala tocada medio segundo para achicarla y arrástrela con un dedo a una nueva posición.</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <extracomment>Said (to a screen reader too) when the picture or the results are on the clipboard.</extracomment>
+        <translation>Copiado.</translation>
+    </message>
+    <message>
+        <source>The browser did not allow copying here.</source>
+        <translation>El navegador no permitió copiar aquí.</translation>
+    </message>
+    <message>
+        <source>The link to this set-up is copied.</source>
+        <translation>El enlace a esta configuración está copiado.</translation>
+    </message>
+    <message>
+        <source>The link to this set-up:</source>
+        <extracomment>Above the link in a box to copy it from by hand, where the browser does not let the page copy.</extracomment>
+        <translation>El enlace a esta configuración:</translation>
+    </message>
+    <message>
+        <source>The program has ended.</source>
+        <extracomment>What the page shows after QUIT, since a page cannot close its tab.</extracomment>
+        <translation>El programa ha terminado.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>The button after QUIT that opens the program again.</extracomment>
+        <translation>Empezar de nuevo</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

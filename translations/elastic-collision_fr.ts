@@ -436,6 +436,72 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Copy link to this set-up</source>
+        <extracomment>The View menu&apos;s item that puts the address of the set-up on the screen on the clipboard.</extracomment>
+        <translation>Copier le lien de cette configuration</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <extracomment>The key of &quot;Save picture…&quot; as the menu shows it (German keyboards say Strg).</extracomment>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <extracomment>The scroll bar&apos;s value for a screen reader: the impact parameter in cm.</extracomment>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>drawing area</source>
+        <extracomment>The drawing&apos;s name for a screen reader.</extracomment>
+        <translation>zone de dessin</translation>
+    </message>
+    <message>
+        <source>The two balls on their tracks, ball 1 red and ball 2 cyan, with their velocity arrows; after a collision, the vector diagram of the collision.</source>
+        <extracomment>What a screen reader says of the drawing.</extracomment>
+        <translation>Les deux boules sur leurs trajectoires, la boule 1 rouge et la boule 2 cyan, avec leurs flèches de vitesse&#xa0;; après un choc, le diagramme vectoriel du choc.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The button that closes the information window or the momentum window.</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>On a touch screen: tap a ball to make it larger, touch and hold it for half a second to make it smaller, and drag it with a finger to a new position.</source>
+        <extracomment>A line of the information on study mode, after the mouse&apos;s: the same with a finger.</extracomment>
+        <translation>Sur un écran tactile&#xa0;: touchez une boule pour l’agrandir, gardez le doigt dessus une demi-seconde pour la rapetisser, et faites-la glisser du doigt vers une nouvelle position.</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <extracomment>Said (to a screen reader too) when the picture or the results are on the clipboard.</extracomment>
+        <translation>Copié.</translation>
+    </message>
+    <message>
+        <source>The browser did not allow copying here.</source>
+        <translation>Le navigateur n’a pas autorisé la copie ici.</translation>
+    </message>
+    <message>
+        <source>The link to this set-up is copied.</source>
+        <translation>Le lien de cette configuration est copié.</translation>
+    </message>
+    <message>
+        <source>The link to this set-up:</source>
+        <extracomment>Above the link in a box to copy it from by hand, where the browser does not let the page copy.</extracomment>
+        <translation>Le lien de cette configuration&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The program has ended.</source>
+        <extracomment>What the page shows after QUIT, since a page cannot close its tab.</extracomment>
+        <translation>Le programme est terminé.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>The button after QUIT that opens the program again.</extracomment>
+        <translation>Recommencer</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -436,6 +436,72 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Copy link to this set-up</source>
+        <extracomment>The View menu&apos;s item that puts the address of the set-up on the screen on the clipboard.</extracomment>
+        <translation>Copiar link desta configuração</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <extracomment>The key of &quot;Save picture…&quot; as the menu shows it (German keyboards say Strg).</extracomment>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <extracomment>The scroll bar&apos;s value for a screen reader: the impact parameter in cm.</extracomment>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>drawing area</source>
+        <extracomment>The drawing&apos;s name for a screen reader.</extracomment>
+        <translation>área de desenho</translation>
+    </message>
+    <message>
+        <source>The two balls on their tracks, ball 1 red and ball 2 cyan, with their velocity arrows; after a collision, the vector diagram of the collision.</source>
+        <extracomment>What a screen reader says of the drawing.</extracomment>
+        <translation>As duas bolas em suas trajetórias, a bola 1 vermelha e a bola 2 ciano, com suas setas de velocidade; depois de uma colisão, o diagrama vetorial da colisão.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The button that closes the information window or the momentum window.</extracomment>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>On a touch screen: tap a ball to make it larger, touch and hold it for half a second to make it smaller, and drag it with a finger to a new position.</source>
+        <extracomment>A line of the information on study mode, after the mouse&apos;s: the same with a finger.</extracomment>
+        <translation>Numa tela sensível ao toque: toque numa bola para aumentá-la, mantenha o dedo sobre ela por meio segundo para diminuí-la e arraste-a com o dedo para uma nova posição.</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <extracomment>Said (to a screen reader too) when the picture or the results are on the clipboard.</extracomment>
+        <translation>Copiado.</translation>
+    </message>
+    <message>
+        <source>The browser did not allow copying here.</source>
+        <translation>O navegador não permitiu copiar aqui.</translation>
+    </message>
+    <message>
+        <source>The link to this set-up is copied.</source>
+        <translation>O link desta configuração foi copiado.</translation>
+    </message>
+    <message>
+        <source>The link to this set-up:</source>
+        <extracomment>Above the link in a box to copy it from by hand, where the browser does not let the page copy.</extracomment>
+        <translation>O link desta configuração:</translation>
+    </message>
+    <message>
+        <source>The program has ended.</source>
+        <extracomment>What the page shows after QUIT, since a page cannot close its tab.</extracomment>
+        <translation>O programa foi encerrado.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>The button after QUIT that opens the program again.</extracomment>
+        <translation>Começar de novo</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

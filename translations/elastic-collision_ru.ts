@@ -436,6 +436,72 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Copy link to this set-up</source>
+        <extracomment>The View menu&apos;s item that puts the address of the set-up on the screen on the clipboard.</extracomment>
+        <translation>Копировать ссылку на эту установку</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <extracomment>The key of &quot;Save picture…&quot; as the menu shows it (German keyboards say Strg).</extracomment>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <extracomment>The scroll bar&apos;s value for a screen reader: the impact parameter in cm.</extracomment>
+        <translation>%1 см</translation>
+    </message>
+    <message>
+        <source>drawing area</source>
+        <extracomment>The drawing&apos;s name for a screen reader.</extracomment>
+        <translation>область рисунка</translation>
+    </message>
+    <message>
+        <source>The two balls on their tracks, ball 1 red and ball 2 cyan, with their velocity arrows; after a collision, the vector diagram of the collision.</source>
+        <extracomment>What a screen reader says of the drawing.</extracomment>
+        <translation>Два шара на своих траекториях, шар 1 красный и шар 2 голубой, со стрелками скоростей; после удара — векторная диаграмма удара.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The button that closes the information window or the momentum window.</extracomment>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>On a touch screen: tap a ball to make it larger, touch and hold it for half a second to make it smaller, and drag it with a finger to a new position.</source>
+        <extracomment>A line of the information on study mode, after the mouse&apos;s: the same with a finger.</extracomment>
+        <translation>На сенсорном экране: коснитесь шара, чтобы увеличить его, удерживайте на нём палец полсекунды, чтобы уменьшить, и перетащите его пальцем в новое положение.</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <extracomment>Said (to a screen reader too) when the picture or the results are on the clipboard.</extracomment>
+        <translation>Скопировано.</translation>
+    </message>
+    <message>
+        <source>The browser did not allow copying here.</source>
+        <translation>Браузер не разрешил копирование здесь.</translation>
+    </message>
+    <message>
+        <source>The link to this set-up is copied.</source>
+        <translation>Ссылка на эту установку скопирована.</translation>
+    </message>
+    <message>
+        <source>The link to this set-up:</source>
+        <extracomment>Above the link in a box to copy it from by hand, where the browser does not let the page copy.</extracomment>
+        <translation>Ссылка на эту установку:</translation>
+    </message>
+    <message>
+        <source>The program has ended.</source>
+        <extracomment>What the page shows after QUIT, since a page cannot close its tab.</extracomment>
+        <translation>Программа завершена.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>The button after QUIT that opens the program again.</extracomment>
+        <translation>Начать заново</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

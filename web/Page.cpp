@@ -49,9 +49,9 @@ std::optional<Box> BoxAt(float index)
 
 }  // namespace
 
-Page::Page(const std::string& decimalSeparator)
+Page::Page(const Catalogue* catalogue, const NumberStyle& locale)
 {
-    kit_.SetDecimalSeparator(decimalSeparator);
+    kit_.SetLanguage(catalogue, locale);
     driver_.SetRunEnded([this](RunEnd end) { RunEnded(end); });
 }
 

@@ -49,9 +49,7 @@ void PageToolkit::TakeScrollValue(int value)
     scrollValue_ = static_cast<std::int16_t>(std::clamp(value, 0, static_cast<int>(kScrollMaximum)));
 }
 
-void PageToolkit::SetDecimalSeparator(std::string separator)
+void PageToolkit::SetLanguage(const Catalogue* catalogue, const NumberStyle& locale)
 {
-    NumberStyle locale;
-    locale.separator = std::move(separator);
-    texts_ = CatalogueTexts(nullptr, locale);
+    texts_ = CatalogueTexts(catalogue, locale);
 }

@@ -28,8 +28,10 @@ public:
     // What the page's events bring.
     void TakeBoxText(Box box, std::string text);
     void TakeScrollValue(int value);
-    // The texts in English, numbers with the user's decimal separator.
-    void SetDecimalSeparator(std::string separator);
+    // The core's texts in the catalogue's language (English where it is null), numbers as
+    // the catalogue writes them with the separator of the user's locale where that writes
+    // the same digits.
+    void SetLanguage(const Catalogue* catalogue, const NumberStyle& locale);
 
 private:
     std::array<std::string, 4> boxes_;

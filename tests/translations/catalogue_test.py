@@ -114,6 +114,32 @@ class CatalogueCheck(unittest.TestCase):
         self.assertEqual(language["messages"]["Form1"]["RUN"], "START")
         self.assertEqual(sum(len(m) for m in language["messages"].values()), len(SOUND))
 
+    def test_table_for_the_page_script_is_the_json_table(self):
+        french = dict(SOUND)
+        french[("Form1", "RUN")] = "LANCER"
+        paths = [self.write("de", SOUND), self.write("fr", french)]
+        script = os.path.join(self.folder.name, "catalogues.js")
+        table = os.path.join(self.folder.name, "table.json")
+        self.assertEqual(self.tool.main(["table", "--js", script, "--json", table, *paths]), 0)
+        with open(script, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+        self.assertTrue(lines[0].startswith("//"))
+        self.assertEqual(len(lines), 2)
+        prefix, suffix = "var CATALOGUES = ", ";"
+        self.assertTrue(lines[1].startswith(prefix) and lines[1].endswith(suffix), lines[1][:40])
+        with open(table, encoding="utf-8") as f:
+            self.assertEqual(json.loads(lines[1][len(prefix):-len(suffix)]), json.load(f))
+        self.assertIn('"LANCER"', lines[1])
+
+    def test_sources_are_the_files_of_each_folder_not_its_subfolders(self):
+        root = self.folder.name
+        for name in ["web/page.js", "web/Page.cpp", "web/Page.h", "web/shell.html", "web/node_modules/x/index.js",
+                     "scene/Texts.cpp"]:
+            os.makedirs(os.path.dirname(os.path.join(root, name)), exist_ok=True)
+            open(os.path.join(root, name), "w").close()
+        found = [os.path.relpath(f, root) for f in self.tool.source_files(root, ["scene", "web"])]
+        self.assertEqual(found, ["scene/Texts.cpp", "web/Page.cpp", "web/Page.h", "web/page.js"])
+
     def test_no_table_from_a_faulty_catalogue(self):
         messages = dict(SOUND)
         messages[("Form1", "RUN")] = ""
