@@ -60,7 +60,9 @@ void Page::Load(bool problemMode, const std::string& r1, const std::string& r2, 
 {
     scene_.xMax = kAreaWidth;
     scene_.yMax = kAreaHalfHeight;
-    area_.ShowLabels();
+    area_.ShowLabels(kit_.CurrentTexts());
+    // the page's title in its language, as the window's (problem mode gives its own below)
+    kit_.SetCaption(kit_.CurrentTexts().Line(TextId::StudyCaption));
     ResetScene(scene_, kit_, area_);
     if (problemMode) {
         ProblemModeCommand(scene_, kit_, area_, random_);
