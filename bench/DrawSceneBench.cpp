@@ -20,12 +20,15 @@ using MakeScene = Scene (*)();
 // A pass on the real window's drawing area: the scene with both balls one pass further on
 // than the picture before (at 2 cm/s each), redrawn and brought into the kept image. What
 // reaches the screen is measured on the program (scripts/bench).
-void DrawOnTheWindow(benchmark::State& state, MakeScene make)
+void DrawOnTheWindowAt(benchmark::State& state, MakeScene make, double zoom)
 {
     Form1 form;
     form.show();
     QCoreApplication::processEvents();
     auto* picture = form.findChild<QtDrawingArea*>(QStringLiteral("Picture1"));
+    // the drawing area at the zoom, as the frame's zoom makes it
+    picture->SetZoom(zoom);
+    picture->resize(static_cast<int>(kAreaWidth * zoom), static_cast<int>(2 * kAreaHalfHeight * zoom));
     const Scene scene = make();
     Scene moved = scene;
     moved.x1 += 0.8F;
@@ -38,6 +41,11 @@ void DrawOnTheWindow(benchmark::State& state, MakeScene make)
         benchmark::DoNotOptimize(picture->Image().constBits());
     }
 }
+
+void DrawOnTheWindow(benchmark::State& state, MakeScene make) { DrawOnTheWindowAt(state, make, 1.0); }
+
+// The same at 200 %: four times the pixels.
+void DrawOnTheWindowAt200(benchmark::State& state, MakeScene make) { DrawOnTheWindowAt(state, make, 2.0); }
 
 void DrawOnTheRecordingDouble(benchmark::State& state, MakeScene make)
 {
@@ -55,6 +63,10 @@ void DrawOnTheRecordingDouble(benchmark::State& state, MakeScene make)
 BENCHMARK_CAPTURE(DrawOnTheWindow, StudyBeforeTheCollision, StudyBeforeTheCollision)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawOnTheWindow, StudyWithTheDiagram, StudyWithTheDiagram)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawOnTheWindow, ProblemMode, ProblemMode)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawOnTheWindowAt200, StudyBeforeTheCollision, StudyBeforeTheCollision)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawOnTheWindowAt200, StudyWithTheDiagram, StudyWithTheDiagram)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawOnTheWindowAt200, ProblemMode, ProblemMode)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawOnTheRecordingDouble, StudyBeforeTheCollision, StudyBeforeTheCollision)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawOnTheRecordingDouble, StudyWithTheDiagram, StudyWithTheDiagram)->Unit(benchmark::kMicrosecond);

@@ -10,6 +10,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # Every Debian package the program cannot start without.
 REQUIRED=(libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation qt6-translations-l10n)
+# And those it runs better with: Qt's Wayland platform, for a Wayland desktop.
+RECOMMENDED=(qt6-wayland)
 
 tmp=$(mktemp -d)
 cleanup() {
@@ -96,6 +98,13 @@ for entry in "${relations[@]}"; do
 done
 for name in "${REQUIRED[@]}"; do
   grep -q "^$name " <<<"$declared" || fail "the package does not depend on $name"
+done
+# What it recommends: the Wayland platform, which Debian has.
+recommends=$(field Recommends)
+echo "Recommends: $recommends"
+for name in "${RECOMMENDED[@]}"; do
+  grep -qE "(^|, *)$name( |,|$)" <<<"$recommends" || fail "the package does not recommend $name"
+  debian_has "$name" "" || fail "Debian has no package $name, which the package recommends"
 done
 
 # --- Debian's policy checks ----------------------------------------------------------------------

@@ -5,62 +5,98 @@
 
 namespace {
 
-// A value as a single-precision field would hold it; without a value where it does not fit.
-Num Single(Num value) { return FitsSingle(value) ? Num(static_cast<float>(value.Value())) : Num(); }
+// Values from 10^7 on show in the scientific form.
+constexpr int kFirstScientificOrder = 7;
 
-// A velocity in the collision's frame, vn along the normal and vt along the tangent, in x
-// and y.
-struct Velocity {
-    Num x;
-    Num y;
-};
+// A number as the report's lines and the boxes write it: the plain number text.
+Decimal AsWritten(float value) { return Decimal::Read(PlainNumberText(value, ".")).value_or(Decimal()); }
 
-Velocity InXY(const Scene& scene, float vn, float vt)
-{
-    // v = vn n + vt t
-    return {Single(Num(vn) * Num(scene.nx) + Num(vt) * Num(scene.tx)),
-            Single(Num(vn) * Num(scene.ny) + Num(vt) * Num(scene.ty))};
-}
+const Decimal kHalf = *Decimal::Read("0.5");
 
 // ½ m (vn² + vt²)
-Num KineticEnergy(float m, float vn, float vt) { return Num(0.5) * Num(m) * (Num(vn) * Num(vn) + Num(vt) * Num(vt)); }
-
-ConservationRow Row(const Conserved& quantity, const NumberStyle& style)
+Decimal KineticEnergy(const Decimal& m, const Decimal& vn, const Decimal& vt)
 {
-    return {TwoDecimalTextOrDash(quantity.before, style), TwoDecimalTextOrDash(quantity.after, style),
-            TwoDecimalTextOrDash(Single(quantity.after - quantity.before), style)};
+    return kHalf * m * (vn * vn + vt * vt);
+}
+
+Conserved Quantity(const std::optional<Decimal>& before, const std::optional<Decimal>& after)
+{
+    Conserved quantity;
+    if (before) quantity.before = ShownValue(*before);
+    if (after) quantity.after = ShownValue(*after);
+    if (quantity.before && quantity.after) quantity.change = ShownValue(*quantity.after - *quantity.before);
+    return quantity;
+}
+
+std::string TextOrDash(const std::optional<Decimal>& shown, const std::string& separator)
+{
+    return shown ? ShownText(*shown, separator) : std::string(kNoValueText);
+}
+
+ConservationRow Row(const Conserved& quantity, const std::string& separator)
+{
+    return {TextOrDash(quantity.before, separator), TextOrDash(quantity.after, separator),
+            TextOrDash(quantity.change, separator)};
 }
 
 }  // namespace
 
-ConservationValues Conservation(const Scene& scene)
+Decimal ShownValue(const Decimal& value)
 {
-    if (scene.problemMode || !scene.collided || !scene.reported) return {};
-    const Num m1 = scene.m1, m2 = scene.m2;
-    const Velocity before1 = InXY(scene, scene.v1n, scene.v1t);
-    const Velocity before2 = InXY(scene, scene.v2n, scene.v2t);
-    const Velocity after1 = InXY(scene, scene.v1nAfter, scene.v1t);
-    const Velocity after2 = InXY(scene, scene.v2nAfter, scene.v2t);
-    ConservationValues values;
-    // p = m1 v1 + m2 v2, along x and along y
-    values.momentumX = {Single(m1 * before1.x + m2 * before2.x), Single(m1 * after1.x + m2 * after2.x)};
-    values.momentumY = {Single(m1 * before1.y + m2 * before2.y), Single(m1 * after1.y + m2 * after2.y)};
-    // E = ½ m1 v1² + ½ m2 v2²; the tangential components stay
-    values.energy = {
-        Single(KineticEnergy(scene.m1, scene.v1n, scene.v1t) + KineticEnergy(scene.m2, scene.v2n, scene.v2t)),
-        Single(KineticEnergy(scene.m1, scene.v1nAfter, scene.v1t) +
-               KineticEnergy(scene.m2, scene.v2nAfter, scene.v2t))};
-    return values;
+    const Decimal hundredths = value.Rounded(-2);
+    if (hundredths.Order() < kFirstScientificOrder) return hundredths;
+    return value.RoundedToDigits(7);
 }
 
-std::array<ConservationRow, 3> ConservationTexts(const ConservationValues& values, const NumberStyle& style)
+std::string ShownText(const Decimal& shown, const std::string& separator)
 {
-    return {Row(values.momentumX, style), Row(values.momentumY, style), Row(values.energy, style)};
+    if (shown.Order() < kFirstScientificOrder) return shown.FixedText(2, separator);
+    return shown.ScientificText(separator);
+}
+
+ConservationValues Conservation(const Scene& scene)
+{
+    if (scene.problemMode || !scene.collided || !scene.reported || !scene.componentsComputed) return {};
+    const Decimal m1 = AsWritten(scene.m1), m2 = AsWritten(scene.m2);
+    const Decimal v1n = AsWritten(scene.v1n), v1t = AsWritten(scene.v1t);
+    const Decimal v2n = AsWritten(scene.v2n), v2t = AsWritten(scene.v2t);
+    std::optional<Decimal> v1nAfter, v2nAfter;
+    if (scene.exchangeComputed) {
+        v1nAfter = AsWritten(scene.v1nAfter);
+        v2nAfter = AsWritten(scene.v2nAfter);
+    }
+
+    ConservationValues values;
+    // p = m1 v1 + m2 v2, along the line of centres (X) and along the tangent (Y), whose
+    // components the collision leaves as they were
+    const Decimal pY = m1 * v1t + m2 * v2t;
+    std::optional<Decimal> pXAfter, pYAfter;
+    if (v1nAfter && v2nAfter) {
+        pXAfter = m1 * *v1nAfter + m2 * *v2nAfter;
+        pYAfter = pY;
+    }
+    values.momentumX = Quantity(m1 * v1n + m2 * v2n, pXAfter);
+    values.momentumY = Quantity(pY, pYAfter);
+    // A negative mass has no kinetic energy.
+    if (m1.IsNegative() || m2.IsNegative()) return values;
+    std::optional<Decimal> energyAfter;
+    if (v1nAfter && v2nAfter) energyAfter = KineticEnergy(m1, *v1nAfter, v1t) + KineticEnergy(m2, *v2nAfter, v2t);
+    values.energy = Quantity(KineticEnergy(m1, v1n, v1t) + KineticEnergy(m2, v2n, v2t), energyAfter);
+    return values;
 }
 
 std::array<ConservationRow, 3> ConservationTexts(const ConservationValues& values, const std::string& separator)
 {
-    NumberStyle style;
-    style.separator = separator;
-    return ConservationTexts(values, style);
+    return {Row(values.momentumX, separator), Row(values.momentumY, separator), Row(values.energy, separator)};
+}
+
+std::array<ConservationRow, 3> ConservationTexts(const ConservationValues& values, const NumberStyle& style)
+{
+    auto rows = ConservationTexts(values, std::string("."));
+    for (ConservationRow& row : rows) {
+        for (std::string& cell : row) {
+            if (cell != kNoValueText) cell = StyledNumberText(cell, style);
+        }
+    }
+    return rows;
 }

@@ -178,7 +178,7 @@ RoundedDigits RoundDigits(double value, int significant, int decimals)
             tenTimes.MultiplyAdd(10);
             up = CompareHalf(numerator, tenTimes) > 0;
         }
-        out.digits = up ? "1" : "0";
+        out.digits.assign(1, up ? '1' : '0');
         out.exponent = unitExponent;
         return out;
     }

@@ -167,6 +167,8 @@ std::string TwoDecimalText(double value, const NumberStyle& style)
     return InStyle(TwoDecimalText(value, std::string(".")), style);
 }
 
+std::string StyledNumberText(std::string_view text, const NumberStyle& style) { return InStyle(text, style); }
+
 std::string TwoDecimalTextOrDash(Num value, const NumberStyle& style)
 {
     return value.HasValue() ? TwoDecimalText(value.Value(), style) : std::string(kNoValueText);

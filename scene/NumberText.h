@@ -39,6 +39,9 @@ struct NumberStyle {
 std::string PlainNumberText(double value, const NumberStyle& style);
 std::string TwoDecimalText(double value, const NumberStyle& style);
 std::string TwoDecimalTextOrDash(Num value, const NumberStyle& style);
+// A number's text written with "." and the digits 0 to 9 and "-" (an exponent's "E" and "+"
+// as they are), in a number style.
+std::string StyledNumberText(std::string_view text, const NumberStyle& style);
 
 // Input number: the longest leading part of the text that reads as a decimal number
 // (leading blanks skipped, optional sign, digits with "." as the point whatever the locale,

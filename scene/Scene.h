@@ -57,6 +57,11 @@ struct Scene {
     float targetX = 0;
     float targetY = 0;
     bool reported = false;  // a results report has turned this collision's components into cm/s
+    // The collision step computed this collision's frame and components before it
+    // (componentsComputed) and its normal components after it (exchangeComputed); where a
+    // computation failed, its field holds a value from before.
+    bool componentsComputed = false;
+    bool exchangeComputed = false;
 };
 
 // Everywhere the program needs pi it uses this value.

@@ -86,11 +86,6 @@
         <translation>ينسخ أسطر النتائج الاثني عشر إلى الحافظة نصًّا.</translation>
     </message>
     <message>
-        <source>View</source>
-        <extracomment>The menu of slow motion, pause, copying and saving, and the momentum window.</extracomment>
-        <translation>عرض</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation>إيقاف مؤقت</translation>
     </message>
@@ -124,10 +119,6 @@
         <translation>حفظ الصورة…</translation>
     </message>
     <message>
-        <source>Writes the drawing to a PNG file.</source>
-        <translation>يكتب الرسم في ملف PNG.</translation>
-    </message>
-    <message>
         <source>Momentum and energy</source>
         <translation>كمية الحركة والطاقة</translation>
     </message>
@@ -137,18 +128,43 @@
     </message>
     <message>
         <source>Save picture</source>
-        <extracomment>Title of the file dialog and of its error message.</extracomment>
+        <extracomment>Title of the file dialog and of its messages.</extracomment>
         <translation>حفظ الصورة</translation>
     </message>
     <message>
-        <source>PNG images (*.png)</source>
-        <extracomment>The file type of the dialog; keep &quot;(*.png)&quot;.</extracomment>
-        <translation>صور PNG ‏(*.png)</translation>
+        <source>The picture could not be saved to “%1”: %2.</source>
+        <extracomment>%1 is the file, %2 the reason that Qt or the system gives.</extracomment>
+        <translation>تعذّر حفظ الصورة في «%1»: %2.</translation>
     </message>
     <message>
-        <source>The picture could not be saved to “%1”: %2.</source>
-        <extracomment>%1 is the file, %2 the reason that Qt gives (in Qt&apos;s translation).</extracomment>
-        <translation>تعذّر حفظ الصورة في «%1»: %2.</translation>
+        <source>&amp;View</source>
+        <extracomment>The menu of slow motion, pause, zoom, copying and saving, and the momentum window; the letter after &amp; opens it with Alt.</extracomment>
+        <translation>&amp;عرض</translation>
+    </message>
+    <message>
+        <source>Writes the drawing to a PNG, JPEG or BMP file.</source>
+        <translation>يكتب الرسم في ملف PNG أو JPEG أو BMP.</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png);;JPEG images (*.jpg *.jpeg);;BMP images (*.bmp)</source>
+        <extracomment>The file types of the dialog, separated by &quot;;;&quot;; keep each pattern in brackets as it is.</extracomment>
+        <translation>صور PNG ‏(*.png);;صور JPEG ‏(*.jpg *.jpeg);;صور BMP ‏(*.bmp)</translation>
+    </message>
+    <message>
+        <source>“%1” already exists.
+Do you want to replace it?</source>
+        <translation>«%1» موجود بالفعل.
+هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>Paused — F5 continues, F6 steps</source>
+        <extracomment>Above the picture while a run is paused.</extracomment>
+        <translation>متوقف مؤقتًا — F5 للمتابعة، F6 لخطوة واحدة</translation>
+    </message>
+    <message>
+        <source>%1 — Paused</source>
+        <extracomment>The window&apos;s title while a run is paused: %1 is its title otherwise.</extracomment>
+        <translation>%1 — متوقف مؤقتًا</translation>
     </message>
 </context>
 <context>
@@ -215,11 +231,6 @@
         <translation>مسألة التصادم</translation>
     </message>
     <message>
-        <source>Options</source>
-        <extracomment>The menu of the two modes.</extracomment>
-        <translation>خيارات</translation>
-    </message>
-    <message>
         <source>Studying the Collosion</source>
         <extracomment>Back to study mode (the spelling &quot;Collosion&quot; is the original&apos;s).</extracomment>
         <translation>دراسة التصادم</translation>
@@ -228,11 +239,6 @@
         <source>The Collision Problem</source>
         <extracomment>Problem mode: send ball 2 through the hole and ball 1 onto the target.</extracomment>
         <translation>مسألة التصادم</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <extracomment>The menu of the two information texts.</extracomment>
-        <translation>معلومات</translation>
     </message>
     <message>
         <source>Info Studying the Collision</source>
@@ -285,6 +291,41 @@
         <source>m2 [kg]</source>
         <extracomment>Caption of the box for the mass of ball 2.</extracomment>
         <translation>m2 [kg]</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <extracomment>The menu of the two modes.</extracomment>
+        <translation>&amp;خيارات</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <extracomment>The menu of the two information texts.</extracomment>
+        <translation>&amp;معلومات</translation>
+    </message>
+</context>
+<context>
+    <name>FrameZoom</name>
+    <message>
+        <source>Fit the window</source>
+        <extracomment>The zoom that makes the window&apos;s contents as large as the window holds them.</extracomment>
+        <translation>ملاءمة النافذة</translation>
+    </message>
+    <message>
+        <source>The whole picture and its controls as large as the window holds them.</source>
+        <translation>الصورة كلها وعناصر التحكم بها بأكبر حجم تتسع له النافذة.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A zoom in percent: %1 is the number.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>تصغير</translation>
     </message>
 </context>
 <context>
@@ -359,15 +400,6 @@
         <translation>كمية الحركة والطاقة</translation>
     </message>
     <message>
-        <source>momentum along x in kilogram centimetres per second</source>
-        <extracomment>Read by a screen reader, followed by the column&apos;s name.</extracomment>
-        <translation>كمية الحركة على المحور x بالكيلوغرام سنتيمتر لكل ثانية</translation>
-    </message>
-    <message>
-        <source>momentum along y in kilogram centimetres per second</source>
-        <translation>كمية الحركة على المحور y بالكيلوغرام سنتيمتر لكل ثانية</translation>
-    </message>
-    <message>
         <source>kinetic energy in kilogram square centimetres per square second</source>
         <translation>الطاقة الحركية بالكيلوغرام سنتيمتر مربع لكل ثانية مربعة</translation>
     </message>
@@ -401,20 +433,34 @@
         <translation>أجرِ تصادمًا في وضع الدراسة: تظهر كمية حركته وطاقته هنا عند ظهور النتائج.</translation>
     </message>
     <message>
-        <source>Momentum along x [kg·cm/s]</source>
-        <translation>كمية الحركة على x ‏[kg·cm/s]</translation>
-    </message>
-    <message>
-        <source>Momentum along y [kg·cm/s]</source>
-        <translation>كمية الحركة على y ‏[kg·cm/s]</translation>
-    </message>
-    <message>
         <source>Kinetic energy [kg·cm²/s²]</source>
         <translation>الطاقة الحركية ‏[kg·cm²/s²]</translation>
     </message>
     <message>
-        <source>The sums over both balls, from the velocity components of the results report (in cm/s, to hundredths) and the masses. 1 kg·cm²/s² is 10⁻⁴ J.</source>
-        <translation>المجاميع على الكرتين، محسوبة من مركّبات السرعات في النتائج (بوحدة cm/s، إلى أقرب جزء من مئة) ومن الكتلتين. ‏1 kg·cm²/s² يساوي ‎10⁻⁴ J.</translation>
+        <source>Momentum along X (center-center)
+[kg·cm/s]</source>
+        <extracomment>A row&apos;s name: the momentum along the collision diagram&apos;s axis X (its caption &quot;X (center-center)&quot;), its unit on the second line.</extracomment>
+        <translation>كمية الحركة على X (خط المركزين)
+‏[kg·cm/s]</translation>
+    </message>
+    <message>
+        <source>Momentum along Y (tangential)
+[kg·cm/s]</source>
+        <translation>كمية الحركة على Y (المماس)
+‏[kg·cm/s]</translation>
+    </message>
+    <message>
+        <source>Along the axes of the collision diagram: X (center-center) along the line of the centres at the collision, Y (tangential) along the tangent. The sums over both balls, worked out as by hand from the components that the results report shows (cm/s) and the masses (kg); “—” where a number could not be computed. 1 kg·cm²/s² is 10⁻⁴ J.</source>
+        <translation>على محورَي مخطط التصادم: X (خط المركزين) على الخط الواصل بين المركزين لحظة التصادم، وY (المماس) على المماس. المجاميع على الكرتين، محسوبة كما تُحسب باليد من المركّبات التي يعرضها تقرير النتائج (cm/s) ومن الكتلتين (kg)؛ و«—» حيث تعذّر حساب عدد. 1 kg·cm²/s² يساوي 10⁻⁴ J.</translation>
+    </message>
+    <message>
+        <source>momentum along X, the line of centres, in kilogram centimetres per second</source>
+        <extracomment>Read by a screen reader, followed by the column&apos;s name.</extracomment>
+        <translation>كمية الحركة على المحور X، خط المركزين، بالكيلوغرام سنتيمتر لكل ثانية</translation>
+    </message>
+    <message>
+        <source>momentum along Y, the tangent, in kilogram centimetres per second</source>
+        <translation>كمية الحركة على المحور Y، المماس، بالكيلوغرام سنتيمتر لكل ثانية</translation>
     </message>
 </context>
 <context>
@@ -576,7 +622,7 @@
     <name>main</name>
     <message>
         <source>the platform &quot;%1&quot; given with -platform could not be started</source>
-        <extracomment>Why no display could be opened: %1 is the platform named on the command line.</extracomment>
+        <extracomment>%1 is the platform named on the command line.</extracomment>
         <translation>تعذّر تشغيل المنصة «%1» المحددة بالخيار ‎-platform</translation>
     </message>
     <message>
@@ -584,11 +630,8 @@
         <translation>تعذّر تشغيل المنصة «%1» المسماة في QT_QPA_PLATFORM</translation>
     </message>
     <message>
-        <source>DISPLAY is not set (for Wayland without X, install qt6-wayland and set QT_QPA_PLATFORM=wayland)</source>
-        <translation>المتغير DISPLAY غير مضبوط (لاستخدام Wayland بلا X ثبّت qt6-wayland واضبط QT_QPA_PLATFORM=wayland)</translation>
-    </message>
-    <message>
         <source>DISPLAY is not set</source>
+        <extracomment>Why no display could be opened (the reasons below too): the variable DISPLAY is empty.</extracomment>
         <translation>المتغير DISPLAY غير مضبوط</translation>
     </message>
     <message>
@@ -608,6 +651,31 @@ from a terminal of the desktop session (over ssh: connect with ssh -X).</source>
         <source>Qt reported:</source>
         <extracomment>Printed below the message above, before the messages of Qt&apos;s own.</extracomment>
         <translation>أبلغت Qt:</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set, so no Wayland display can be found</source>
+        <translation>المتغير XDG_RUNTIME_DIR غير مضبوط، لذا لا يمكن العثور على أي شاشة Wayland</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; did not accept a connection</source>
+        <translation>شاشة Wayland ‏«%1» لم تقبل الاتصال</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland platform is not installed (the package qt6-wayland)</source>
+        <translation>منصة Wayland الخاصة بـ Qt غير مثبتة (الحزمة qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>the platform &quot;%1&quot; found no screen</source>
+        <translation>لم تجد المنصة «%1» أي شاشة</translation>
+    </message>
+    <message>
+        <source>the platform &quot;%1&quot; shows no window on a screen of this computer</source>
+        <translation>لا تعرض المنصة «%1» أي نافذة على شاشة هذا الحاسوب</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>Two reasons why no display could be opened, one after the other.</extracomment>
+        <translation>%1، و%2</translation>
     </message>
 </context>
 </TS>

@@ -86,11 +86,6 @@
         <translation>Legt die zwölf Ergebniszeilen als Text in die Zwischenablage.</translation>
     </message>
     <message>
-        <source>View</source>
-        <extracomment>The menu of slow motion, pause, copying and saving, and the momentum window.</extracomment>
-        <translation>Ansicht</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
@@ -124,10 +119,6 @@
         <translation>Bild speichern …</translation>
     </message>
     <message>
-        <source>Writes the drawing to a PNG file.</source>
-        <translation>Schreibt die Zeichnung in eine PNG-Datei.</translation>
-    </message>
-    <message>
         <source>Momentum and energy</source>
         <translation>Impuls und Energie</translation>
     </message>
@@ -137,18 +128,43 @@
     </message>
     <message>
         <source>Save picture</source>
-        <extracomment>Title of the file dialog and of its error message.</extracomment>
+        <extracomment>Title of the file dialog and of its messages.</extracomment>
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <source>PNG images (*.png)</source>
-        <extracomment>The file type of the dialog; keep &quot;(*.png)&quot;.</extracomment>
-        <translation>PNG-Bilder (*.png)</translation>
+        <source>The picture could not be saved to “%1”: %2.</source>
+        <extracomment>%1 is the file, %2 the reason that Qt or the system gives.</extracomment>
+        <translation>Das Bild konnte nicht unter „%1“ gespeichert werden: %2.</translation>
     </message>
     <message>
-        <source>The picture could not be saved to “%1”: %2.</source>
-        <extracomment>%1 is the file, %2 the reason that Qt gives (in Qt&apos;s translation).</extracomment>
-        <translation>Das Bild konnte nicht unter „%1“ gespeichert werden: %2.</translation>
+        <source>&amp;View</source>
+        <extracomment>The menu of slow motion, pause, zoom, copying and saving, and the momentum window; the letter after &amp; opens it with Alt.</extracomment>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Writes the drawing to a PNG, JPEG or BMP file.</source>
+        <translation>Schreibt die Zeichnung in eine PNG-, JPEG- oder BMP-Datei.</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png);;JPEG images (*.jpg *.jpeg);;BMP images (*.bmp)</source>
+        <extracomment>The file types of the dialog, separated by &quot;;;&quot;; keep each pattern in brackets as it is.</extracomment>
+        <translation>PNG-Bilder (*.png);;JPEG-Bilder (*.jpg *.jpeg);;BMP-Bilder (*.bmp)</translation>
+    </message>
+    <message>
+        <source>“%1” already exists.
+Do you want to replace it?</source>
+        <translation>„%1“ ist bereits vorhanden.
+Soll die Datei ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Paused — F5 continues, F6 steps</source>
+        <extracomment>Above the picture while a run is paused.</extracomment>
+        <translation>Angehalten — F5 setzt fort, F6 macht einen Schritt</translation>
+    </message>
+    <message>
+        <source>%1 — Paused</source>
+        <extracomment>The window&apos;s title while a run is paused: %1 is its title otherwise.</extracomment>
+        <translation>%1 — Angehalten</translation>
     </message>
 </context>
 <context>
@@ -215,11 +231,6 @@
         <translation>DIE STOSSAUFGABE</translation>
     </message>
     <message>
-        <source>Options</source>
-        <extracomment>The menu of the two modes.</extracomment>
-        <translation>Optionen</translation>
-    </message>
-    <message>
         <source>Studying the Collosion</source>
         <extracomment>Back to study mode (the spelling &quot;Collosion&quot; is the original&apos;s).</extracomment>
         <translation>Den Stoß untersuchen</translation>
@@ -228,11 +239,6 @@
         <source>The Collision Problem</source>
         <extracomment>Problem mode: send ball 2 through the hole and ball 1 onto the target.</extracomment>
         <translation>Die Stoßaufgabe</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <extracomment>The menu of the two information texts.</extracomment>
-        <translation>Info</translation>
     </message>
     <message>
         <source>Info Studying the Collision</source>
@@ -285,6 +291,41 @@
         <source>m2 [kg]</source>
         <extracomment>Caption of the box for the mass of ball 2.</extracomment>
         <translation>m2 [kg]</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <extracomment>The menu of the two modes.</extracomment>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <extracomment>The menu of the two information texts.</extracomment>
+        <translation>&amp;Info</translation>
+    </message>
+</context>
+<context>
+    <name>FrameZoom</name>
+    <message>
+        <source>Fit the window</source>
+        <extracomment>The zoom that makes the window&apos;s contents as large as the window holds them.</extracomment>
+        <translation>An das Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>The whole picture and its controls as large as the window holds them.</source>
+        <translation>Das ganze Bild mit seinen Bedienelementen so groß, wie das Fenster es fasst.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A zoom in percent: %1 is the number.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
     </message>
 </context>
 <context>
@@ -359,15 +400,6 @@
         <translation>Impuls und Energie</translation>
     </message>
     <message>
-        <source>momentum along x in kilogram centimetres per second</source>
-        <extracomment>Read by a screen reader, followed by the column&apos;s name.</extracomment>
-        <translation>Impuls in x-Richtung in Kilogramm mal Zentimeter pro Sekunde</translation>
-    </message>
-    <message>
-        <source>momentum along y in kilogram centimetres per second</source>
-        <translation>Impuls in y-Richtung in Kilogramm mal Zentimeter pro Sekunde</translation>
-    </message>
-    <message>
         <source>kinetic energy in kilogram square centimetres per square second</source>
         <translation>kinetische Energie in Kilogramm mal Quadratzentimeter pro Quadratsekunde</translation>
     </message>
@@ -401,20 +433,34 @@
         <translation>Einen Stoß im Untersuchungsmodus ablaufen lassen: Impuls und Energie erscheinen hier mit dem Ergebnisbericht.</translation>
     </message>
     <message>
-        <source>Momentum along x [kg·cm/s]</source>
-        <translation>Impuls in x-Richtung [kg·cm/s]</translation>
-    </message>
-    <message>
-        <source>Momentum along y [kg·cm/s]</source>
-        <translation>Impuls in y-Richtung [kg·cm/s]</translation>
-    </message>
-    <message>
         <source>Kinetic energy [kg·cm²/s²]</source>
         <translation>Kinetische Energie [kg·cm²/s²]</translation>
     </message>
     <message>
-        <source>The sums over both balls, from the velocity components of the results report (in cm/s, to hundredths) and the masses. 1 kg·cm²/s² is 10⁻⁴ J.</source>
-        <translation>Die Summen über beide Kugeln, aus den Geschwindigkeitskomponenten des Ergebnisberichts (in cm/s, auf Hundertstel gerundet) und den Massen. 1 kg·cm²/s² sind 10⁻⁴ J.</translation>
+        <source>Momentum along X (center-center)
+[kg·cm/s]</source>
+        <extracomment>A row&apos;s name: the momentum along the collision diagram&apos;s axis X (its caption &quot;X (center-center)&quot;), its unit on the second line.</extracomment>
+        <translation>Impuls entlang X (Zentrallinie)
+[kg·cm/s]</translation>
+    </message>
+    <message>
+        <source>Momentum along Y (tangential)
+[kg·cm/s]</source>
+        <translation>Impuls entlang Y (tangential)
+[kg·cm/s]</translation>
+    </message>
+    <message>
+        <source>Along the axes of the collision diagram: X (center-center) along the line of the centres at the collision, Y (tangential) along the tangent. The sums over both balls, worked out as by hand from the components that the results report shows (cm/s) and the masses (kg); “—” where a number could not be computed. 1 kg·cm²/s² is 10⁻⁴ J.</source>
+        <translation>Entlang der Achsen des Vektordiagramms: X (Zentrallinie) entlang der Verbindungslinie der Mittelpunkte beim Stoß, Y (tangential) entlang der Tangente. Die Summen über beide Kugeln, wie von Hand berechnet aus den Komponenten, die der Ergebnisbericht zeigt (cm/s), und den Massen (kg); „—“, wo sich eine Zahl nicht berechnen ließ. 1 kg·cm²/s² sind 10⁻⁴ J.</translation>
+    </message>
+    <message>
+        <source>momentum along X, the line of centres, in kilogram centimetres per second</source>
+        <extracomment>Read by a screen reader, followed by the column&apos;s name.</extracomment>
+        <translation>Impuls entlang X, der Zentrallinie, in Kilogramm mal Zentimeter pro Sekunde</translation>
+    </message>
+    <message>
+        <source>momentum along Y, the tangent, in kilogram centimetres per second</source>
+        <translation>Impuls entlang Y, der Tangente, in Kilogramm mal Zentimeter pro Sekunde</translation>
     </message>
 </context>
 <context>
@@ -576,7 +622,7 @@
     <name>main</name>
     <message>
         <source>the platform &quot;%1&quot; given with -platform could not be started</source>
-        <extracomment>Why no display could be opened: %1 is the platform named on the command line.</extracomment>
+        <extracomment>%1 is the platform named on the command line.</extracomment>
         <translation>die mit -platform angegebene Plattform „%1“ ließ sich nicht starten</translation>
     </message>
     <message>
@@ -584,11 +630,8 @@
         <translation>die in QT_QPA_PLATFORM genannte Plattform „%1“ ließ sich nicht starten</translation>
     </message>
     <message>
-        <source>DISPLAY is not set (for Wayland without X, install qt6-wayland and set QT_QPA_PLATFORM=wayland)</source>
-        <translation>DISPLAY ist nicht gesetzt (für Wayland ohne X: qt6-wayland installieren und QT_QPA_PLATFORM=wayland setzen)</translation>
-    </message>
-    <message>
         <source>DISPLAY is not set</source>
+        <extracomment>Why no display could be opened (the reasons below too): the variable DISPLAY is empty.</extracomment>
         <translation>DISPLAY ist nicht gesetzt</translation>
     </message>
     <message>
@@ -608,6 +651,31 @@ aus einem Terminal der Sitzung (über ssh: mit ssh -X verbinden).</translation>
         <source>Qt reported:</source>
         <extracomment>Printed below the message above, before the messages of Qt&apos;s own.</extracomment>
         <translation>Qt meldete:</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set, so no Wayland display can be found</source>
+        <translation>XDG_RUNTIME_DIR ist nicht gesetzt, daher lässt sich keine Wayland-Anzeige finden</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; did not accept a connection</source>
+        <translation>die Wayland-Anzeige „%1“ nahm keine Verbindung an</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland platform is not installed (the package qt6-wayland)</source>
+        <translation>die Wayland-Plattform von Qt ist nicht installiert (das Paket qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>the platform &quot;%1&quot; found no screen</source>
+        <translation>die Plattform „%1“ fand keinen Bildschirm</translation>
+    </message>
+    <message>
+        <source>the platform &quot;%1&quot; shows no window on a screen of this computer</source>
+        <translation>die Plattform „%1“ zeigt kein Fenster auf einem Bildschirm dieses Computers</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>Two reasons why no display could be opened, one after the other.</extracomment>
+        <translation>%1, und %2</translation>
     </message>
 </context>
 </TS>

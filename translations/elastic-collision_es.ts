@@ -86,11 +86,6 @@
         <translation>Copia las doce líneas de resultados al portapapeles como texto.</translation>
     </message>
     <message>
-        <source>View</source>
-        <extracomment>The menu of slow motion, pause, copying and saving, and the momentum window.</extracomment>
-        <translation>Ver</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
@@ -124,10 +119,6 @@
         <translation>Guardar imagen…</translation>
     </message>
     <message>
-        <source>Writes the drawing to a PNG file.</source>
-        <translation>Escribe el dibujo en un archivo PNG.</translation>
-    </message>
-    <message>
         <source>Momentum and energy</source>
         <translation>Cantidad de movimiento y energía</translation>
     </message>
@@ -137,18 +128,43 @@
     </message>
     <message>
         <source>Save picture</source>
-        <extracomment>Title of the file dialog and of its error message.</extracomment>
+        <extracomment>Title of the file dialog and of its messages.</extracomment>
         <translation>Guardar imagen</translation>
     </message>
     <message>
-        <source>PNG images (*.png)</source>
-        <extracomment>The file type of the dialog; keep &quot;(*.png)&quot;.</extracomment>
-        <translation>Imágenes PNG (*.png)</translation>
+        <source>The picture could not be saved to “%1”: %2.</source>
+        <extracomment>%1 is the file, %2 the reason that Qt or the system gives.</extracomment>
+        <translation>No se pudo guardar la imagen en «%1»: %2.</translation>
     </message>
     <message>
-        <source>The picture could not be saved to “%1”: %2.</source>
-        <extracomment>%1 is the file, %2 the reason that Qt gives (in Qt&apos;s translation).</extracomment>
-        <translation>No se pudo guardar la imagen en «%1»: %2.</translation>
+        <source>&amp;View</source>
+        <extracomment>The menu of slow motion, pause, zoom, copying and saving, and the momentum window; the letter after &amp; opens it with Alt.</extracomment>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Writes the drawing to a PNG, JPEG or BMP file.</source>
+        <translation>Escribe el dibujo en un archivo PNG, JPEG o BMP.</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png);;JPEG images (*.jpg *.jpeg);;BMP images (*.bmp)</source>
+        <extracomment>The file types of the dialog, separated by &quot;;;&quot;; keep each pattern in brackets as it is.</extracomment>
+        <translation>Imágenes PNG (*.png);;Imágenes JPEG (*.jpg *.jpeg);;Imágenes BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>“%1” already exists.
+Do you want to replace it?</source>
+        <translation>«%1» ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Paused — F5 continues, F6 steps</source>
+        <extracomment>Above the picture while a run is paused.</extracomment>
+        <translation>En pausa — F5 continúa, F6 avanza un paso</translation>
+    </message>
+    <message>
+        <source>%1 — Paused</source>
+        <extracomment>The window&apos;s title while a run is paused: %1 is its title otherwise.</extracomment>
+        <translation>%1 — En pausa</translation>
     </message>
 </context>
 <context>
@@ -215,11 +231,6 @@
         <translation>EL PROBLEMA DEL CHOQUE</translation>
     </message>
     <message>
-        <source>Options</source>
-        <extracomment>The menu of the two modes.</extracomment>
-        <translation>Opciones</translation>
-    </message>
-    <message>
         <source>Studying the Collosion</source>
         <extracomment>Back to study mode (the spelling &quot;Collosion&quot; is the original&apos;s).</extracomment>
         <translation>Estudiar el choque</translation>
@@ -228,11 +239,6 @@
         <source>The Collision Problem</source>
         <extracomment>Problem mode: send ball 2 through the hole and ball 1 onto the target.</extracomment>
         <translation>El problema del choque</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <extracomment>The menu of the two information texts.</extracomment>
-        <translation>Info</translation>
     </message>
     <message>
         <source>Info Studying the Collision</source>
@@ -285,6 +291,41 @@
         <source>m2 [kg]</source>
         <extracomment>Caption of the box for the mass of ball 2.</extracomment>
         <translation>m2 [kg]</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <extracomment>The menu of the two modes.</extracomment>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <extracomment>The menu of the two information texts.</extracomment>
+        <translation>&amp;Info</translation>
+    </message>
+</context>
+<context>
+    <name>FrameZoom</name>
+    <message>
+        <source>Fit the window</source>
+        <extracomment>The zoom that makes the window&apos;s contents as large as the window holds them.</extracomment>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>The whole picture and its controls as large as the window holds them.</source>
+        <translation>Toda la imagen y sus controles tan grandes como la ventana los admite.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A zoom in percent: %1 is the number.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
     </message>
 </context>
 <context>
@@ -359,15 +400,6 @@
         <translation>Cantidad de movimiento y energía</translation>
     </message>
     <message>
-        <source>momentum along x in kilogram centimetres per second</source>
-        <extracomment>Read by a screen reader, followed by the column&apos;s name.</extracomment>
-        <translation>cantidad de movimiento según x en kilogramos centímetros por segundo</translation>
-    </message>
-    <message>
-        <source>momentum along y in kilogram centimetres per second</source>
-        <translation>cantidad de movimiento según y en kilogramos centímetros por segundo</translation>
-    </message>
-    <message>
         <source>kinetic energy in kilogram square centimetres per square second</source>
         <translation>energía cinética en kilogramos centímetros cuadrados por segundo al cuadrado</translation>
     </message>
@@ -401,20 +433,34 @@
         <translation>Haga un choque en modo estudio: su cantidad de movimiento y su energía aparecen aquí con el informe de resultados.</translation>
     </message>
     <message>
-        <source>Momentum along x [kg·cm/s]</source>
-        <translation>Cantidad de movimiento según x [kg·cm/s]</translation>
-    </message>
-    <message>
-        <source>Momentum along y [kg·cm/s]</source>
-        <translation>Cantidad de movimiento según y [kg·cm/s]</translation>
-    </message>
-    <message>
         <source>Kinetic energy [kg·cm²/s²]</source>
         <translation>Energía cinética [kg·cm²/s²]</translation>
     </message>
     <message>
-        <source>The sums over both balls, from the velocity components of the results report (in cm/s, to hundredths) and the masses. 1 kg·cm²/s² is 10⁻⁴ J.</source>
-        <translation>Las sumas sobre ambas bolas, a partir de las componentes de las velocidades del informe de resultados (en cm/s, a centésimas) y de las masas. 1 kg·cm²/s² equivale a 10⁻⁴ J.</translation>
+        <source>Momentum along X (center-center)
+[kg·cm/s]</source>
+        <extracomment>A row&apos;s name: the momentum along the collision diagram&apos;s axis X (its caption &quot;X (center-center)&quot;), its unit on the second line.</extracomment>
+        <translation>Cantidad de movimiento según X (línea de centros)
+[kg·cm/s]</translation>
+    </message>
+    <message>
+        <source>Momentum along Y (tangential)
+[kg·cm/s]</source>
+        <translation>Cantidad de movimiento según Y (tangencial)
+[kg·cm/s]</translation>
+    </message>
+    <message>
+        <source>Along the axes of the collision diagram: X (center-center) along the line of the centres at the collision, Y (tangential) along the tangent. The sums over both balls, worked out as by hand from the components that the results report shows (cm/s) and the masses (kg); “—” where a number could not be computed. 1 kg·cm²/s² is 10⁻⁴ J.</source>
+        <translation>Según los ejes del diagrama del choque: X (línea de centros) a lo largo de la línea de los centros en el choque, Y (tangencial) a lo largo de la tangente. Las sumas sobre ambas bolas, calculadas como a mano a partir de las componentes que muestra el informe de resultados (cm/s) y de las masas (kg); «—» donde no se pudo calcular un número. 1 kg·cm²/s² es 10⁻⁴ J.</translation>
+    </message>
+    <message>
+        <source>momentum along X, the line of centres, in kilogram centimetres per second</source>
+        <extracomment>Read by a screen reader, followed by the column&apos;s name.</extracomment>
+        <translation>cantidad de movimiento según X, la línea de centros, en kilogramos centímetros por segundo</translation>
+    </message>
+    <message>
+        <source>momentum along Y, the tangent, in kilogram centimetres per second</source>
+        <translation>cantidad de movimiento según Y, la tangente, en kilogramos centímetros por segundo</translation>
     </message>
 </context>
 <context>
@@ -576,7 +622,7 @@
     <name>main</name>
     <message>
         <source>the platform &quot;%1&quot; given with -platform could not be started</source>
-        <extracomment>Why no display could be opened: %1 is the platform named on the command line.</extracomment>
+        <extracomment>%1 is the platform named on the command line.</extracomment>
         <translation>no se pudo iniciar la plataforma «%1» indicada con -platform</translation>
     </message>
     <message>
@@ -584,11 +630,8 @@
         <translation>no se pudo iniciar la plataforma «%1» nombrada en QT_QPA_PLATFORM</translation>
     </message>
     <message>
-        <source>DISPLAY is not set (for Wayland without X, install qt6-wayland and set QT_QPA_PLATFORM=wayland)</source>
-        <translation>DISPLAY no está definida (para Wayland sin X, instale qt6-wayland y defina QT_QPA_PLATFORM=wayland)</translation>
-    </message>
-    <message>
         <source>DISPLAY is not set</source>
+        <extracomment>Why no display could be opened (the reasons below too): the variable DISPLAY is empty.</extracomment>
         <translation>DISPLAY no está definida</translation>
     </message>
     <message>
@@ -608,6 +651,31 @@ desde una terminal de la sesión de escritorio (por ssh: conéctese con ssh -X).
         <source>Qt reported:</source>
         <extracomment>Printed below the message above, before the messages of Qt&apos;s own.</extracomment>
         <translation>Qt informó:</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set, so no Wayland display can be found</source>
+        <translation>XDG_RUNTIME_DIR no está definida, así que no se puede encontrar ninguna pantalla Wayland</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; did not accept a connection</source>
+        <translation>la pantalla Wayland «%1» no aceptó la conexión</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland platform is not installed (the package qt6-wayland)</source>
+        <translation>la plataforma Wayland de Qt no está instalada (el paquete qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>the platform &quot;%1&quot; found no screen</source>
+        <translation>la plataforma «%1» no encontró ninguna pantalla</translation>
+    </message>
+    <message>
+        <source>the platform &quot;%1&quot; shows no window on a screen of this computer</source>
+        <translation>la plataforma «%1» no muestra ninguna ventana en una pantalla de este ordenador</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>Two reasons why no display could be opened, one after the other.</extracomment>
+        <translation>%1, y %2</translation>
     </message>
 </context>
 </TS>

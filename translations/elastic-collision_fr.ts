@@ -86,11 +86,6 @@
         <translation>Copie les douze lignes de résultats dans le presse-papiers sous forme de texte.</translation>
     </message>
     <message>
-        <source>View</source>
-        <extracomment>The menu of slow motion, pause, copying and saving, and the momentum window.</extracomment>
-        <translation>Affichage</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
@@ -124,10 +119,6 @@
         <translation>Enregistrer l’image…</translation>
     </message>
     <message>
-        <source>Writes the drawing to a PNG file.</source>
-        <translation>Écrit le dessin dans un fichier PNG.</translation>
-    </message>
-    <message>
         <source>Momentum and energy</source>
         <translation>Quantité de mouvement et énergie</translation>
     </message>
@@ -137,18 +128,43 @@
     </message>
     <message>
         <source>Save picture</source>
-        <extracomment>Title of the file dialog and of its error message.</extracomment>
+        <extracomment>Title of the file dialog and of its messages.</extracomment>
         <translation>Enregistrer l’image</translation>
     </message>
     <message>
-        <source>PNG images (*.png)</source>
-        <extracomment>The file type of the dialog; keep &quot;(*.png)&quot;.</extracomment>
-        <translation>Images PNG (*.png)</translation>
+        <source>The picture could not be saved to “%1”: %2.</source>
+        <extracomment>%1 is the file, %2 the reason that Qt or the system gives.</extracomment>
+        <translation>L’image n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>The picture could not be saved to “%1”: %2.</source>
-        <extracomment>%1 is the file, %2 the reason that Qt gives (in Qt&apos;s translation).</extracomment>
-        <translation>L’image n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+        <source>&amp;View</source>
+        <extracomment>The menu of slow motion, pause, zoom, copying and saving, and the momentum window; the letter after &amp; opens it with Alt.</extracomment>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Writes the drawing to a PNG, JPEG or BMP file.</source>
+        <translation>Écrit le dessin dans un fichier PNG, JPEG ou BMP.</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png);;JPEG images (*.jpg *.jpeg);;BMP images (*.bmp)</source>
+        <extracomment>The file types of the dialog, separated by &quot;;;&quot;; keep each pattern in brackets as it is.</extracomment>
+        <translation>Images PNG (*.png);;Images JPEG (*.jpg *.jpeg);;Images BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>“%1” already exists.
+Do you want to replace it?</source>
+        <translation>«&#xa0;%1&#xa0;» existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Paused — F5 continues, F6 steps</source>
+        <extracomment>Above the picture while a run is paused.</extracomment>
+        <translation>En pause — F5 reprend, F6 avance d’un pas</translation>
+    </message>
+    <message>
+        <source>%1 — Paused</source>
+        <extracomment>The window&apos;s title while a run is paused: %1 is its title otherwise.</extracomment>
+        <translation>%1 — En pause</translation>
     </message>
 </context>
 <context>
@@ -215,11 +231,6 @@
         <translation>LE PROBLÈME DU CHOC</translation>
     </message>
     <message>
-        <source>Options</source>
-        <extracomment>The menu of the two modes.</extracomment>
-        <translation>Options</translation>
-    </message>
-    <message>
         <source>Studying the Collosion</source>
         <extracomment>Back to study mode (the spelling &quot;Collosion&quot; is the original&apos;s).</extracomment>
         <translation>Étudier le choc</translation>
@@ -228,11 +239,6 @@
         <source>The Collision Problem</source>
         <extracomment>Problem mode: send ball 2 through the hole and ball 1 onto the target.</extracomment>
         <translation>Le problème du choc</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <extracomment>The menu of the two information texts.</extracomment>
-        <translation>Info</translation>
     </message>
     <message>
         <source>Info Studying the Collision</source>
@@ -285,6 +291,41 @@
         <source>m2 [kg]</source>
         <extracomment>Caption of the box for the mass of ball 2.</extracomment>
         <translation>m2 [kg]</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <extracomment>The menu of the two modes.</extracomment>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <extracomment>The menu of the two information texts.</extracomment>
+        <translation>&amp;Info</translation>
+    </message>
+</context>
+<context>
+    <name>FrameZoom</name>
+    <message>
+        <source>Fit the window</source>
+        <extracomment>The zoom that makes the window&apos;s contents as large as the window holds them.</extracomment>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>The whole picture and its controls as large as the window holds them.</source>
+        <translation>L’image entière et ses commandes aussi grandes que la fenêtre le permet.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A zoom in percent: %1 is the number.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
     </message>
 </context>
 <context>
@@ -359,15 +400,6 @@
         <translation>Quantité de mouvement et énergie</translation>
     </message>
     <message>
-        <source>momentum along x in kilogram centimetres per second</source>
-        <extracomment>Read by a screen reader, followed by the column&apos;s name.</extracomment>
-        <translation>quantité de mouvement selon x en kilogrammes centimètres par seconde</translation>
-    </message>
-    <message>
-        <source>momentum along y in kilogram centimetres per second</source>
-        <translation>quantité de mouvement selon y en kilogrammes centimètres par seconde</translation>
-    </message>
-    <message>
         <source>kinetic energy in kilogram square centimetres per square second</source>
         <translation>énergie cinétique en kilogrammes centimètres carrés par seconde carrée</translation>
     </message>
@@ -401,20 +433,34 @@
         <translation>Lancez un choc en mode étude&#xa0;: sa quantité de mouvement et son énergie s’affichent ici avec le rapport des résultats.</translation>
     </message>
     <message>
-        <source>Momentum along x [kg·cm/s]</source>
-        <translation>Quantité de mouvement selon x [kg·cm/s]</translation>
-    </message>
-    <message>
-        <source>Momentum along y [kg·cm/s]</source>
-        <translation>Quantité de mouvement selon y [kg·cm/s]</translation>
-    </message>
-    <message>
         <source>Kinetic energy [kg·cm²/s²]</source>
         <translation>Énergie cinétique [kg·cm²/s²]</translation>
     </message>
     <message>
-        <source>The sums over both balls, from the velocity components of the results report (in cm/s, to hundredths) and the masses. 1 kg·cm²/s² is 10⁻⁴ J.</source>
-        <translation>Les sommes sur les deux boules, à partir des composantes des vitesses du rapport des résultats (en cm/s, au centième) et des masses. 1 kg·cm²/s² vaut 10⁻⁴ J.</translation>
+        <source>Momentum along X (center-center)
+[kg·cm/s]</source>
+        <extracomment>A row&apos;s name: the momentum along the collision diagram&apos;s axis X (its caption &quot;X (center-center)&quot;), its unit on the second line.</extracomment>
+        <translation>Quantité de mouvement selon X (ligne des centres)
+[kg·cm/s]</translation>
+    </message>
+    <message>
+        <source>Momentum along Y (tangential)
+[kg·cm/s]</source>
+        <translation>Quantité de mouvement selon Y (tangentielle)
+[kg·cm/s]</translation>
+    </message>
+    <message>
+        <source>Along the axes of the collision diagram: X (center-center) along the line of the centres at the collision, Y (tangential) along the tangent. The sums over both balls, worked out as by hand from the components that the results report shows (cm/s) and the masses (kg); “—” where a number could not be computed. 1 kg·cm²/s² is 10⁻⁴ J.</source>
+        <translation>Selon les axes du diagramme du choc&#xa0;: X (ligne des centres) selon la droite des centres au moment du choc, Y (tangentielle) selon la tangente. Les sommes sur les deux boules, calculées comme à la main à partir des composantes que montre le compte rendu des résultats (cm/s) et des masses (kg)&#xa0;; «&#xa0;—&#xa0;» là où un nombre n’a pas pu être calculé. 1 kg·cm²/s² vaut 10⁻⁴ J.</translation>
+    </message>
+    <message>
+        <source>momentum along X, the line of centres, in kilogram centimetres per second</source>
+        <extracomment>Read by a screen reader, followed by the column&apos;s name.</extracomment>
+        <translation>quantité de mouvement selon X, la ligne des centres, en kilogrammes centimètres par seconde</translation>
+    </message>
+    <message>
+        <source>momentum along Y, the tangent, in kilogram centimetres per second</source>
+        <translation>quantité de mouvement selon Y, la tangente, en kilogrammes centimètres par seconde</translation>
     </message>
 </context>
 <context>
@@ -576,7 +622,7 @@
     <name>main</name>
     <message>
         <source>the platform &quot;%1&quot; given with -platform could not be started</source>
-        <extracomment>Why no display could be opened: %1 is the platform named on the command line.</extracomment>
+        <extracomment>%1 is the platform named on the command line.</extracomment>
         <translation>la plateforme «&#xa0;%1&#xa0;» donnée avec -platform n’a pas pu démarrer</translation>
     </message>
     <message>
@@ -584,11 +630,8 @@
         <translation>la plateforme «&#xa0;%1&#xa0;» nommée par QT_QPA_PLATFORM n’a pas pu démarrer</translation>
     </message>
     <message>
-        <source>DISPLAY is not set (for Wayland without X, install qt6-wayland and set QT_QPA_PLATFORM=wayland)</source>
-        <translation>DISPLAY n’est pas défini (pour Wayland sans X, installez qt6-wayland et définissez QT_QPA_PLATFORM=wayland)</translation>
-    </message>
-    <message>
         <source>DISPLAY is not set</source>
+        <extracomment>Why no display could be opened (the reasons below too): the variable DISPLAY is empty.</extracomment>
         <translation>DISPLAY n’est pas défini</translation>
     </message>
     <message>
@@ -608,6 +651,31 @@ depuis un terminal de la session du bureau (par ssh&#xa0;: connectez-vous avec s
         <source>Qt reported:</source>
         <extracomment>Printed below the message above, before the messages of Qt&apos;s own.</extracomment>
         <translation>Qt a signalé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set, so no Wayland display can be found</source>
+        <translation>XDG_RUNTIME_DIR n’est pas défini, donc aucun affichage Wayland ne peut être trouvé</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; did not accept a connection</source>
+        <translation>l’affichage Wayland «&#xa0;%1&#xa0;» n’a pas accepté de connexion</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland platform is not installed (the package qt6-wayland)</source>
+        <translation>la plateforme Wayland de Qt n’est pas installée (le paquet qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>the platform &quot;%1&quot; found no screen</source>
+        <translation>la plateforme «&#xa0;%1&#xa0;» n’a trouvé aucun écran</translation>
+    </message>
+    <message>
+        <source>the platform &quot;%1&quot; shows no window on a screen of this computer</source>
+        <translation>la plateforme «&#xa0;%1&#xa0;» n’affiche aucune fenêtre sur un écran de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>Two reasons why no display could be opened, one after the other.</extracomment>
+        <translation>%1, et %2</translation>
     </message>
 </context>
 </TS>

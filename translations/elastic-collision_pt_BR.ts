@@ -86,11 +86,6 @@
         <translation>Copia as doze linhas de resultados para a área de transferência como texto.</translation>
     </message>
     <message>
-        <source>View</source>
-        <extracomment>The menu of slow motion, pause, copying and saving, and the momentum window.</extracomment>
-        <translation>Exibir</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
@@ -124,10 +119,6 @@
         <translation>Salvar imagem…</translation>
     </message>
     <message>
-        <source>Writes the drawing to a PNG file.</source>
-        <translation>Grava o desenho num arquivo PNG.</translation>
-    </message>
-    <message>
         <source>Momentum and energy</source>
         <translation>Quantidade de movimento e energia</translation>
     </message>
@@ -137,18 +128,43 @@
     </message>
     <message>
         <source>Save picture</source>
-        <extracomment>Title of the file dialog and of its error message.</extracomment>
+        <extracomment>Title of the file dialog and of its messages.</extracomment>
         <translation>Salvar imagem</translation>
     </message>
     <message>
-        <source>PNG images (*.png)</source>
-        <extracomment>The file type of the dialog; keep &quot;(*.png)&quot;.</extracomment>
-        <translation>Imagens PNG (*.png)</translation>
+        <source>The picture could not be saved to “%1”: %2.</source>
+        <extracomment>%1 is the file, %2 the reason that Qt or the system gives.</extracomment>
+        <translation>Não foi possível salvar a imagem em “%1”: %2.</translation>
     </message>
     <message>
-        <source>The picture could not be saved to “%1”: %2.</source>
-        <extracomment>%1 is the file, %2 the reason that Qt gives (in Qt&apos;s translation).</extracomment>
-        <translation>Não foi possível salvar a imagem em “%1”: %2.</translation>
+        <source>&amp;View</source>
+        <extracomment>The menu of slow motion, pause, zoom, copying and saving, and the momentum window; the letter after &amp; opens it with Alt.</extracomment>
+        <translation>&amp;Exibir</translation>
+    </message>
+    <message>
+        <source>Writes the drawing to a PNG, JPEG or BMP file.</source>
+        <translation>Grava o desenho num arquivo PNG, JPEG ou BMP.</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png);;JPEG images (*.jpg *.jpeg);;BMP images (*.bmp)</source>
+        <extracomment>The file types of the dialog, separated by &quot;;;&quot;; keep each pattern in brackets as it is.</extracomment>
+        <translation>Imagens PNG (*.png);;Imagens JPEG (*.jpg *.jpeg);;Imagens BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>“%1” already exists.
+Do you want to replace it?</source>
+        <translation>“%1” já existe.
+Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Paused — F5 continues, F6 steps</source>
+        <extracomment>Above the picture while a run is paused.</extracomment>
+        <translation>Em pausa — F5 continua, F6 avança um passo</translation>
+    </message>
+    <message>
+        <source>%1 — Paused</source>
+        <extracomment>The window&apos;s title while a run is paused: %1 is its title otherwise.</extracomment>
+        <translation>%1 — Em pausa</translation>
     </message>
 </context>
 <context>
@@ -215,11 +231,6 @@
         <translation>O PROBLEMA DA COLISÃO</translation>
     </message>
     <message>
-        <source>Options</source>
-        <extracomment>The menu of the two modes.</extracomment>
-        <translation>Opções</translation>
-    </message>
-    <message>
         <source>Studying the Collosion</source>
         <extracomment>Back to study mode (the spelling &quot;Collosion&quot; is the original&apos;s).</extracomment>
         <translation>Estudar a colisão</translation>
@@ -228,11 +239,6 @@
         <source>The Collision Problem</source>
         <extracomment>Problem mode: send ball 2 through the hole and ball 1 onto the target.</extracomment>
         <translation>O problema da colisão</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <extracomment>The menu of the two information texts.</extracomment>
-        <translation>Info</translation>
     </message>
     <message>
         <source>Info Studying the Collision</source>
@@ -285,6 +291,41 @@
         <source>m2 [kg]</source>
         <extracomment>Caption of the box for the mass of ball 2.</extracomment>
         <translation>m2 [kg]</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <extracomment>The menu of the two modes.</extracomment>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <extracomment>The menu of the two information texts.</extracomment>
+        <translation>&amp;Info</translation>
+    </message>
+</context>
+<context>
+    <name>FrameZoom</name>
+    <message>
+        <source>Fit the window</source>
+        <extracomment>The zoom that makes the window&apos;s contents as large as the window holds them.</extracomment>
+        <translation>Ajustar à janela</translation>
+    </message>
+    <message>
+        <source>The whole picture and its controls as large as the window holds them.</source>
+        <translation>A imagem inteira e seus controles tão grandes quanto a janela comporta.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A zoom in percent: %1 is the number.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reduzir</translation>
     </message>
 </context>
 <context>
@@ -359,15 +400,6 @@
         <translation>Quantidade de movimento e energia</translation>
     </message>
     <message>
-        <source>momentum along x in kilogram centimetres per second</source>
-        <extracomment>Read by a screen reader, followed by the column&apos;s name.</extracomment>
-        <translation>quantidade de movimento ao longo de x em quilogramas centímetros por segundo</translation>
-    </message>
-    <message>
-        <source>momentum along y in kilogram centimetres per second</source>
-        <translation>quantidade de movimento ao longo de y em quilogramas centímetros por segundo</translation>
-    </message>
-    <message>
         <source>kinetic energy in kilogram square centimetres per square second</source>
         <translation>energia cinética em quilogramas centímetros quadrados por segundo ao quadrado</translation>
     </message>
@@ -401,20 +433,34 @@
         <translation>Faça uma colisão no modo estudo: sua quantidade de movimento e sua energia aparecem aqui com o relatório de resultados.</translation>
     </message>
     <message>
-        <source>Momentum along x [kg·cm/s]</source>
-        <translation>Quantidade de movimento em x [kg·cm/s]</translation>
-    </message>
-    <message>
-        <source>Momentum along y [kg·cm/s]</source>
-        <translation>Quantidade de movimento em y [kg·cm/s]</translation>
-    </message>
-    <message>
         <source>Kinetic energy [kg·cm²/s²]</source>
         <translation>Energia cinética [kg·cm²/s²]</translation>
     </message>
     <message>
-        <source>The sums over both balls, from the velocity components of the results report (in cm/s, to hundredths) and the masses. 1 kg·cm²/s² is 10⁻⁴ J.</source>
-        <translation>As somas sobre as duas bolas, a partir das componentes das velocidades do relatório de resultados (em cm/s, com centésimos) e das massas. 1 kg·cm²/s² equivale a 10⁻⁴ J.</translation>
+        <source>Momentum along X (center-center)
+[kg·cm/s]</source>
+        <extracomment>A row&apos;s name: the momentum along the collision diagram&apos;s axis X (its caption &quot;X (center-center)&quot;), its unit on the second line.</extracomment>
+        <translation>Quantidade de movimento em X (linha dos centros)
+[kg·cm/s]</translation>
+    </message>
+    <message>
+        <source>Momentum along Y (tangential)
+[kg·cm/s]</source>
+        <translation>Quantidade de movimento em Y (tangencial)
+[kg·cm/s]</translation>
+    </message>
+    <message>
+        <source>Along the axes of the collision diagram: X (center-center) along the line of the centres at the collision, Y (tangential) along the tangent. The sums over both balls, worked out as by hand from the components that the results report shows (cm/s) and the masses (kg); “—” where a number could not be computed. 1 kg·cm²/s² is 10⁻⁴ J.</source>
+        <translation>Ao longo dos eixos do diagrama da colisão: X (linha dos centros) ao longo da linha dos centros na colisão, Y (tangencial) ao longo da tangente. As somas sobre as duas bolas, calculadas como à mão a partir das componentes que o relatório de resultados mostra (cm/s) e das massas (kg); “—” onde um número não pôde ser calculado. 1 kg·cm²/s² é 10⁻⁴ J.</translation>
+    </message>
+    <message>
+        <source>momentum along X, the line of centres, in kilogram centimetres per second</source>
+        <extracomment>Read by a screen reader, followed by the column&apos;s name.</extracomment>
+        <translation>quantidade de movimento ao longo de X, a linha dos centros, em quilogramas centímetros por segundo</translation>
+    </message>
+    <message>
+        <source>momentum along Y, the tangent, in kilogram centimetres per second</source>
+        <translation>quantidade de movimento ao longo de Y, a tangente, em quilogramas centímetros por segundo</translation>
     </message>
 </context>
 <context>
@@ -576,7 +622,7 @@
     <name>main</name>
     <message>
         <source>the platform &quot;%1&quot; given with -platform could not be started</source>
-        <extracomment>Why no display could be opened: %1 is the platform named on the command line.</extracomment>
+        <extracomment>%1 is the platform named on the command line.</extracomment>
         <translation>não foi possível iniciar a plataforma “%1” indicada com -platform</translation>
     </message>
     <message>
@@ -584,11 +630,8 @@
         <translation>não foi possível iniciar a plataforma “%1” indicada em QT_QPA_PLATFORM</translation>
     </message>
     <message>
-        <source>DISPLAY is not set (for Wayland without X, install qt6-wayland and set QT_QPA_PLATFORM=wayland)</source>
-        <translation>DISPLAY não está definida (para Wayland sem X, instale qt6-wayland e defina QT_QPA_PLATFORM=wayland)</translation>
-    </message>
-    <message>
         <source>DISPLAY is not set</source>
+        <extracomment>Why no display could be opened (the reasons below too): the variable DISPLAY is empty.</extracomment>
         <translation>DISPLAY não está definida</translation>
     </message>
     <message>
@@ -608,6 +651,31 @@ por um terminal da sessão gráfica (por ssh: conecte-se com ssh -X).</translati
         <source>Qt reported:</source>
         <extracomment>Printed below the message above, before the messages of Qt&apos;s own.</extracomment>
         <translation>Qt informou:</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set, so no Wayland display can be found</source>
+        <translation>XDG_RUNTIME_DIR não está definida, então nenhuma tela Wayland pode ser encontrada</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; did not accept a connection</source>
+        <translation>a tela Wayland “%1” não aceitou a conexão</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland platform is not installed (the package qt6-wayland)</source>
+        <translation>a plataforma Wayland do Qt não está instalada (o pacote qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>the platform &quot;%1&quot; found no screen</source>
+        <translation>a plataforma “%1” não encontrou nenhuma tela</translation>
+    </message>
+    <message>
+        <source>the platform &quot;%1&quot; shows no window on a screen of this computer</source>
+        <translation>a plataforma “%1” não mostra janela em nenhuma tela deste computador</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>Two reasons why no display could be opened, one after the other.</extracomment>
+        <translation>%1, e %2</translation>
     </message>
 </context>
 </TS>

@@ -86,11 +86,6 @@
         <translation>Копирует двенадцать строк результатов в буфер обмена как текст.</translation>
     </message>
     <message>
-        <source>View</source>
-        <extracomment>The menu of slow motion, pause, copying and saving, and the momentum window.</extracomment>
-        <translation>Вид</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation>Пауза</translation>
     </message>
@@ -124,10 +119,6 @@
         <translation>Сохранить рисунок…</translation>
     </message>
     <message>
-        <source>Writes the drawing to a PNG file.</source>
-        <translation>Записывает рисунок в файл PNG.</translation>
-    </message>
-    <message>
         <source>Momentum and energy</source>
         <translation>Импульс и энергия</translation>
     </message>
@@ -137,18 +128,43 @@
     </message>
     <message>
         <source>Save picture</source>
-        <extracomment>Title of the file dialog and of its error message.</extracomment>
+        <extracomment>Title of the file dialog and of its messages.</extracomment>
         <translation>Сохранить рисунок</translation>
     </message>
     <message>
-        <source>PNG images (*.png)</source>
-        <extracomment>The file type of the dialog; keep &quot;(*.png)&quot;.</extracomment>
-        <translation>Изображения PNG (*.png)</translation>
+        <source>The picture could not be saved to “%1”: %2.</source>
+        <extracomment>%1 is the file, %2 the reason that Qt or the system gives.</extracomment>
+        <translation>Не удалось сохранить рисунок в «%1»: %2.</translation>
     </message>
     <message>
-        <source>The picture could not be saved to “%1”: %2.</source>
-        <extracomment>%1 is the file, %2 the reason that Qt gives (in Qt&apos;s translation).</extracomment>
-        <translation>Не удалось сохранить рисунок в «%1»: %2.</translation>
+        <source>&amp;View</source>
+        <extracomment>The menu of slow motion, pause, zoom, copying and saving, and the momentum window; the letter after &amp; opens it with Alt.</extracomment>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>Writes the drawing to a PNG, JPEG or BMP file.</source>
+        <translation>Записывает рисунок в файл PNG, JPEG или BMP.</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png);;JPEG images (*.jpg *.jpeg);;BMP images (*.bmp)</source>
+        <extracomment>The file types of the dialog, separated by &quot;;;&quot;; keep each pattern in brackets as it is.</extracomment>
+        <translation>Изображения PNG (*.png);;Изображения JPEG (*.jpg *.jpeg);;Изображения BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>“%1” already exists.
+Do you want to replace it?</source>
+        <translation>«%1» уже существует.
+Заменить его?</translation>
+    </message>
+    <message>
+        <source>Paused — F5 continues, F6 steps</source>
+        <extracomment>Above the picture while a run is paused.</extracomment>
+        <translation>Пауза — F5 продолжает, F6 делает шаг</translation>
+    </message>
+    <message>
+        <source>%1 — Paused</source>
+        <extracomment>The window&apos;s title while a run is paused: %1 is its title otherwise.</extracomment>
+        <translation>%1 — Пауза</translation>
     </message>
 </context>
 <context>
@@ -215,11 +231,6 @@
         <translation>ЗАДАЧА ОБ УДАРЕ</translation>
     </message>
     <message>
-        <source>Options</source>
-        <extracomment>The menu of the two modes.</extracomment>
-        <translation>Режим</translation>
-    </message>
-    <message>
         <source>Studying the Collosion</source>
         <extracomment>Back to study mode (the spelling &quot;Collosion&quot; is the original&apos;s).</extracomment>
         <translation>Исследование удара</translation>
@@ -228,11 +239,6 @@
         <source>The Collision Problem</source>
         <extracomment>Problem mode: send ball 2 through the hole and ball 1 onto the target.</extracomment>
         <translation>Задача об ударе</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <extracomment>The menu of the two information texts.</extracomment>
-        <translation>Справка</translation>
     </message>
     <message>
         <source>Info Studying the Collision</source>
@@ -285,6 +291,41 @@
         <source>m2 [kg]</source>
         <extracomment>Caption of the box for the mass of ball 2.</extracomment>
         <translation>m2 [кг]</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <extracomment>The menu of the two modes.</extracomment>
+        <translation>&amp;Режим</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <extracomment>The menu of the two information texts.</extracomment>
+        <translation>&amp;Справка</translation>
+    </message>
+</context>
+<context>
+    <name>FrameZoom</name>
+    <message>
+        <source>Fit the window</source>
+        <extracomment>The zoom that makes the window&apos;s contents as large as the window holds them.</extracomment>
+        <translation>По размеру окна</translation>
+    </message>
+    <message>
+        <source>The whole picture and its controls as large as the window holds them.</source>
+        <translation>Весь рисунок и элементы управления так крупно, как позволяет окно.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A zoom in percent: %1 is the number.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Уменьшить</translation>
     </message>
 </context>
 <context>
@@ -359,15 +400,6 @@
         <translation>Импульс и энергия</translation>
     </message>
     <message>
-        <source>momentum along x in kilogram centimetres per second</source>
-        <extracomment>Read by a screen reader, followed by the column&apos;s name.</extracomment>
-        <translation>импульс вдоль x в килограмм-сантиметрах в секунду</translation>
-    </message>
-    <message>
-        <source>momentum along y in kilogram centimetres per second</source>
-        <translation>импульс вдоль y в килограмм-сантиметрах в секунду</translation>
-    </message>
-    <message>
         <source>kinetic energy in kilogram square centimetres per square second</source>
         <translation>кинетическая энергия в килограмм-квадратных сантиметрах на секунду в квадрате</translation>
     </message>
@@ -401,20 +433,34 @@
         <translation>Проведите удар в режиме исследования: его импульс и энергия появятся здесь вместе с результатами.</translation>
     </message>
     <message>
-        <source>Momentum along x [kg·cm/s]</source>
-        <translation>Импульс вдоль x [кг·см/с]</translation>
-    </message>
-    <message>
-        <source>Momentum along y [kg·cm/s]</source>
-        <translation>Импульс вдоль y [кг·см/с]</translation>
-    </message>
-    <message>
         <source>Kinetic energy [kg·cm²/s²]</source>
         <translation>Кинетическая энергия [кг·см²/с²]</translation>
     </message>
     <message>
-        <source>The sums over both balls, from the velocity components of the results report (in cm/s, to hundredths) and the masses. 1 kg·cm²/s² is 10⁻⁴ J.</source>
-        <translation>Суммы по обоим шарам, вычисленные из составляющих скоростей в результатах (в см/с, до сотых) и масс. 1 кг·см²/с² равен 10⁻⁴ Дж.</translation>
+        <source>Momentum along X (center-center)
+[kg·cm/s]</source>
+        <extracomment>A row&apos;s name: the momentum along the collision diagram&apos;s axis X (its caption &quot;X (center-center)&quot;), its unit on the second line.</extracomment>
+        <translation>Импульс вдоль X (линия центров)
+[кг·см/с]</translation>
+    </message>
+    <message>
+        <source>Momentum along Y (tangential)
+[kg·cm/s]</source>
+        <translation>Импульс вдоль Y (касательная)
+[кг·см/с]</translation>
+    </message>
+    <message>
+        <source>Along the axes of the collision diagram: X (center-center) along the line of the centres at the collision, Y (tangential) along the tangent. The sums over both balls, worked out as by hand from the components that the results report shows (cm/s) and the masses (kg); “—” where a number could not be computed. 1 kg·cm²/s² is 10⁻⁴ J.</source>
+        <translation>Вдоль осей диаграммы удара: X (линия центров) вдоль линии центров в момент удара, Y (касательная) вдоль касательной. Суммы по обоим шарам, вычисленные как вручную по составляющим, которые показывает отчёт о результатах (см/с), и по массам (кг); «—» там, где число не удалось вычислить. 1 кг·см²/с² равен 10⁻⁴ Дж.</translation>
+    </message>
+    <message>
+        <source>momentum along X, the line of centres, in kilogram centimetres per second</source>
+        <extracomment>Read by a screen reader, followed by the column&apos;s name.</extracomment>
+        <translation>импульс вдоль X, линии центров, в килограмм-сантиметрах в секунду</translation>
+    </message>
+    <message>
+        <source>momentum along Y, the tangent, in kilogram centimetres per second</source>
+        <translation>импульс вдоль Y, касательной, в килограмм-сантиметрах в секунду</translation>
     </message>
 </context>
 <context>
@@ -576,7 +622,7 @@
     <name>main</name>
     <message>
         <source>the platform &quot;%1&quot; given with -platform could not be started</source>
-        <extracomment>Why no display could be opened: %1 is the platform named on the command line.</extracomment>
+        <extracomment>%1 is the platform named on the command line.</extracomment>
         <translation>не удалось запустить платформу «%1», заданную через -platform</translation>
     </message>
     <message>
@@ -584,11 +630,8 @@
         <translation>не удалось запустить платформу «%1», названную в QT_QPA_PLATFORM</translation>
     </message>
     <message>
-        <source>DISPLAY is not set (for Wayland without X, install qt6-wayland and set QT_QPA_PLATFORM=wayland)</source>
-        <translation>переменная DISPLAY не задана (для Wayland без X установите qt6-wayland и задайте QT_QPA_PLATFORM=wayland)</translation>
-    </message>
-    <message>
         <source>DISPLAY is not set</source>
+        <extracomment>Why no display could be opened (the reasons below too): the variable DISPLAY is empty.</extracomment>
         <translation>переменная DISPLAY не задана</translation>
     </message>
     <message>
@@ -608,6 +651,31 @@ Elastic Collision — программа с окном: запустите её 
         <source>Qt reported:</source>
         <extracomment>Printed below the message above, before the messages of Qt&apos;s own.</extracomment>
         <translation>Qt сообщил:</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set, so no Wayland display can be found</source>
+        <translation>XDG_RUNTIME_DIR не задана, поэтому дисплей Wayland не найти</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; did not accept a connection</source>
+        <translation>дисплей Wayland «%1» не принял соединение</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland platform is not installed (the package qt6-wayland)</source>
+        <translation>платформа Wayland для Qt не установлена (пакет qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>the platform &quot;%1&quot; found no screen</source>
+        <translation>платформа «%1» не нашла экрана</translation>
+    </message>
+    <message>
+        <source>the platform &quot;%1&quot; shows no window on a screen of this computer</source>
+        <translation>платформа «%1» не показывает окон на экране этого компьютера</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>Two reasons why no display could be opened, one after the other.</extracomment>
+        <translation>%1, а также %2</translation>
     </message>
 </context>
 </TS>

@@ -86,11 +86,6 @@
         <translation>把十二行结果以文本形式复制到剪贴板。</translation>
     </message>
     <message>
-        <source>View</source>
-        <extracomment>The menu of slow motion, pause, copying and saving, and the momentum window.</extracomment>
-        <translation>查看</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation>暂停</translation>
     </message>
@@ -124,10 +119,6 @@
         <translation>保存图片…</translation>
     </message>
     <message>
-        <source>Writes the drawing to a PNG file.</source>
-        <translation>把示意图写入 PNG 文件。</translation>
-    </message>
-    <message>
         <source>Momentum and energy</source>
         <translation>动量和能量</translation>
     </message>
@@ -137,18 +128,43 @@
     </message>
     <message>
         <source>Save picture</source>
-        <extracomment>Title of the file dialog and of its error message.</extracomment>
+        <extracomment>Title of the file dialog and of its messages.</extracomment>
         <translation>保存图片</translation>
     </message>
     <message>
-        <source>PNG images (*.png)</source>
-        <extracomment>The file type of the dialog; keep &quot;(*.png)&quot;.</extracomment>
-        <translation>PNG 图片 (*.png)</translation>
+        <source>The picture could not be saved to “%1”: %2.</source>
+        <extracomment>%1 is the file, %2 the reason that Qt or the system gives.</extracomment>
+        <translation>无法将图片保存到“%1”：%2。</translation>
     </message>
     <message>
-        <source>The picture could not be saved to “%1”: %2.</source>
-        <extracomment>%1 is the file, %2 the reason that Qt gives (in Qt&apos;s translation).</extracomment>
-        <translation>无法将图片保存到“%1”：%2。</translation>
+        <source>&amp;View</source>
+        <extracomment>The menu of slow motion, pause, zoom, copying and saving, and the momentum window; the letter after &amp; opens it with Alt.</extracomment>
+        <translation>查看(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Writes the drawing to a PNG, JPEG or BMP file.</source>
+        <translation>把示意图写入 PNG、JPEG 或 BMP 文件。</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png);;JPEG images (*.jpg *.jpeg);;BMP images (*.bmp)</source>
+        <extracomment>The file types of the dialog, separated by &quot;;;&quot;; keep each pattern in brackets as it is.</extracomment>
+        <translation>PNG 图片 (*.png);;JPEG 图片 (*.jpg *.jpeg);;BMP 图片 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>“%1” already exists.
+Do you want to replace it?</source>
+        <translation>“%1”已存在。
+要替换它吗？</translation>
+    </message>
+    <message>
+        <source>Paused — F5 continues, F6 steps</source>
+        <extracomment>Above the picture while a run is paused.</extracomment>
+        <translation>已暂停 — F5 继续，F6 单步</translation>
+    </message>
+    <message>
+        <source>%1 — Paused</source>
+        <extracomment>The window&apos;s title while a run is paused: %1 is its title otherwise.</extracomment>
+        <translation>%1 — 已暂停</translation>
     </message>
 </context>
 <context>
@@ -215,11 +231,6 @@
         <translation>碰撞问题</translation>
     </message>
     <message>
-        <source>Options</source>
-        <extracomment>The menu of the two modes.</extracomment>
-        <translation>选项</translation>
-    </message>
-    <message>
         <source>Studying the Collosion</source>
         <extracomment>Back to study mode (the spelling &quot;Collosion&quot; is the original&apos;s).</extracomment>
         <translation>研究碰撞</translation>
@@ -228,11 +239,6 @@
         <source>The Collision Problem</source>
         <extracomment>Problem mode: send ball 2 through the hole and ball 1 onto the target.</extracomment>
         <translation>碰撞问题</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <extracomment>The menu of the two information texts.</extracomment>
-        <translation>说明</translation>
     </message>
     <message>
         <source>Info Studying the Collision</source>
@@ -285,6 +291,41 @@
         <source>m2 [kg]</source>
         <extracomment>Caption of the box for the mass of ball 2.</extracomment>
         <translation>m2 [kg]</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <extracomment>The menu of the two modes.</extracomment>
+        <translation>选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <extracomment>The menu of the two information texts.</extracomment>
+        <translation>说明(&amp;I)</translation>
+    </message>
+</context>
+<context>
+    <name>FrameZoom</name>
+    <message>
+        <source>Fit the window</source>
+        <extracomment>The zoom that makes the window&apos;s contents as large as the window holds them.</extracomment>
+        <translation>适应窗口</translation>
+    </message>
+    <message>
+        <source>The whole picture and its controls as large as the window holds them.</source>
+        <translation>整个画面及其控件按窗口能容纳的最大尺寸显示。</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A zoom in percent: %1 is the number.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
     </message>
 </context>
 <context>
@@ -359,15 +400,6 @@
         <translation>动量和能量</translation>
     </message>
     <message>
-        <source>momentum along x in kilogram centimetres per second</source>
-        <extracomment>Read by a screen reader, followed by the column&apos;s name.</extracomment>
-        <translation>沿 x 方向的动量，单位千克厘米每秒</translation>
-    </message>
-    <message>
-        <source>momentum along y in kilogram centimetres per second</source>
-        <translation>沿 y 方向的动量，单位千克厘米每秒</translation>
-    </message>
-    <message>
         <source>kinetic energy in kilogram square centimetres per square second</source>
         <translation>动能，单位千克平方厘米每二次方秒</translation>
     </message>
@@ -401,20 +433,34 @@
         <translation>在研究模式下进行一次碰撞：出现结果时，这里会显示它的动量和能量。</translation>
     </message>
     <message>
-        <source>Momentum along x [kg·cm/s]</source>
-        <translation>沿 x 方向的动量 [kg·cm/s]</translation>
-    </message>
-    <message>
-        <source>Momentum along y [kg·cm/s]</source>
-        <translation>沿 y 方向的动量 [kg·cm/s]</translation>
-    </message>
-    <message>
         <source>Kinetic energy [kg·cm²/s²]</source>
         <translation>动能 [kg·cm²/s²]</translation>
     </message>
     <message>
-        <source>The sums over both balls, from the velocity components of the results report (in cm/s, to hundredths) and the masses. 1 kg·cm²/s² is 10⁻⁴ J.</source>
-        <translation>两个小球的总和，由结果中的速度分量（单位 cm/s，精确到百分位）和质量算出。1 kg·cm²/s² 等于 10⁻⁴ J。</translation>
+        <source>Momentum along X (center-center)
+[kg·cm/s]</source>
+        <extracomment>A row&apos;s name: the momentum along the collision diagram&apos;s axis X (its caption &quot;X (center-center)&quot;), its unit on the second line.</extracomment>
+        <translation>沿 X（连心线）的动量
+[kg·cm/s]</translation>
+    </message>
+    <message>
+        <source>Momentum along Y (tangential)
+[kg·cm/s]</source>
+        <translation>沿 Y（切线）的动量
+[kg·cm/s]</translation>
+    </message>
+    <message>
+        <source>Along the axes of the collision diagram: X (center-center) along the line of the centres at the collision, Y (tangential) along the tangent. The sums over both balls, worked out as by hand from the components that the results report shows (cm/s) and the masses (kg); “—” where a number could not be computed. 1 kg·cm²/s² is 10⁻⁴ J.</source>
+        <translation>沿碰撞矢量图的坐标轴：X（连心线）沿碰撞时两球心的连线，Y（切线）沿切线。两球之和，按结果报告所示的分量（cm/s）和质量（kg）像手算一样求得；无法算出的数显示为“—”。1 kg·cm²/s² 等于 10⁻⁴ J。</translation>
+    </message>
+    <message>
+        <source>momentum along X, the line of centres, in kilogram centimetres per second</source>
+        <extracomment>Read by a screen reader, followed by the column&apos;s name.</extracomment>
+        <translation>沿 X（连心线）方向的动量，单位千克厘米每秒</translation>
+    </message>
+    <message>
+        <source>momentum along Y, the tangent, in kilogram centimetres per second</source>
+        <translation>沿 Y（切线）方向的动量，单位千克厘米每秒</translation>
     </message>
 </context>
 <context>
@@ -576,7 +622,7 @@
     <name>main</name>
     <message>
         <source>the platform &quot;%1&quot; given with -platform could not be started</source>
-        <extracomment>Why no display could be opened: %1 is the platform named on the command line.</extracomment>
+        <extracomment>%1 is the platform named on the command line.</extracomment>
         <translation>无法启动由 -platform 指定的平台“%1”</translation>
     </message>
     <message>
@@ -584,11 +630,8 @@
         <translation>无法启动由 QT_QPA_PLATFORM 指定的平台“%1”</translation>
     </message>
     <message>
-        <source>DISPLAY is not set (for Wayland without X, install qt6-wayland and set QT_QPA_PLATFORM=wayland)</source>
-        <translation>未设置 DISPLAY（如需在没有 X 的 Wayland 下运行，请安装 qt6-wayland 并设置 QT_QPA_PLATFORM=wayland）</translation>
-    </message>
-    <message>
         <source>DISPLAY is not set</source>
+        <extracomment>Why no display could be opened (the reasons below too): the variable DISPLAY is empty.</extracomment>
         <translation>未设置 DISPLAY</translation>
     </message>
     <message>
@@ -608,6 +651,31 @@ Elastic Collision 是一个带窗口的程序：请从桌面的应用程序菜�
         <source>Qt reported:</source>
         <extracomment>Printed below the message above, before the messages of Qt&apos;s own.</extracomment>
         <translation>Qt 报告：</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set, so no Wayland display can be found</source>
+        <translation>XDG_RUNTIME_DIR 未设置，因此找不到 Wayland 显示</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; did not accept a connection</source>
+        <translation>Wayland 显示“%1”不接受连接</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland platform is not installed (the package qt6-wayland)</source>
+        <translation>未安装 Qt 的 Wayland 平台（软件包 qt6-wayland）</translation>
+    </message>
+    <message>
+        <source>the platform &quot;%1&quot; found no screen</source>
+        <translation>平台“%1”找不到屏幕</translation>
+    </message>
+    <message>
+        <source>the platform &quot;%1&quot; shows no window on a screen of this computer</source>
+        <translation>平台“%1”不会在本机的屏幕上显示窗口</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>Two reasons why no display could be opened, one after the other.</extracomment>
+        <translation>%1，并且%2</translation>
     </message>
 </context>
 </TS>

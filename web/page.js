@@ -13,13 +13,14 @@
   // page's own. lupdate finds them here; textOf() gives each in the page's language.
   function QT_TRANSLATE_NOOP(context, source) { return { context: context, source: source }; }
   var TEXTS = {
-    options: QT_TRANSLATE_NOOP('Form1', 'Options'),
+    // (a menu's letter after & opens it with Alt on the desktop; the page shows the name without it)
+    options: QT_TRANSLATE_NOOP('Form1', '&Options'),
     study: QT_TRANSLATE_NOOP('Form1', 'Studying the Collosion'),
     problem: QT_TRANSLATE_NOOP('Form1', 'The Collision Problem'),
-    info: QT_TRANSLATE_NOOP('Form1', 'Info'),
+    info: QT_TRANSLATE_NOOP('Form1', '&Info'),
     info1: QT_TRANSLATE_NOOP('Form1', 'Info Studying the Collision'),
     info2: QT_TRANSLATE_NOOP('Form1', 'Info Collision Problem'),
-    view: QT_TRANSLATE_NOOP('ClassroomMenu', 'View'),
+    view: QT_TRANSLATE_NOOP('ClassroomMenu', '&View'),
     realTime: QT_TRANSLATE_NOOP('ClassroomMenu', 'Real time'),
     halfSpeed: QT_TRANSLATE_NOOP('ClassroomMenu', 'Half speed'),
     quarterSpeed: QT_TRANSLATE_NOOP('ClassroomMenu', 'Quarter speed'),
@@ -71,11 +72,13 @@
     before: QT_TRANSLATE_NOOP('MomentumWindow', 'before'),
     after: QT_TRANSLATE_NOOP('MomentumWindow', 'after'),
     difference: QT_TRANSLATE_NOOP('MomentumWindow', 'after \u2212 before'),
-    momentumX: QT_TRANSLATE_NOOP('MomentumWindow', 'Momentum along x [kg\u00B7cm/s]'),
-    momentumY: QT_TRANSLATE_NOOP('MomentumWindow', 'Momentum along y [kg\u00B7cm/s]'),
+    momentumX: QT_TRANSLATE_NOOP('MomentumWindow', 'Momentum along X (center-center)\n[kg\u00B7cm/s]'),
+    momentumY: QT_TRANSLATE_NOOP('MomentumWindow', 'Momentum along Y (tangential)\n[kg\u00B7cm/s]'),
     energy: QT_TRANSLATE_NOOP('MomentumWindow', 'Kinetic energy [kg\u00B7cm\u00B2/s\u00B2]'),
-    momentumSource: QT_TRANSLATE_NOOP('MomentumWindow', 'The sums over both balls, from the velocity components ' +
-      'of the results report (in cm/s, to hundredths) and the masses. 1 kg\u00B7cm\u00B2/s\u00B2 is 10\u207B\u2074 J.'),
+    momentumSource: QT_TRANSLATE_NOOP('MomentumWindow', 'Along the axes of the collision diagram: X (center-center) ' +
+      'along the line of the centres at the collision, Y (tangential) along the tangent. The sums over both balls, ' +
+      'worked out as by hand from the components that the results report shows (cm/s) and the masses (kg); ' +
+      '\u201C\u2014\u201D where a number could not be computed. 1 kg\u00B7cm\u00B2/s\u00B2 is 10\u207B\u2074 J.'),
     momentumNothing: QT_TRANSLATE_NOOP('MomentumWindow', 'Run a collision in study mode: its momentum and energy ' +
       'show here when the results report appears.'),
     noResults: QT_TRANSLATE_NOOP('ClassroomMenu', 'No results yet: a study run ends with them.'),
@@ -96,12 +99,14 @@
   var language = null;
   function own(object, key) { return Object.prototype.hasOwnProperty.call(object, key); }
 
-  // A text of the page in its language: the catalogue's translation, or the English source.
+  // A text of the page in its language: the catalogue's translation, or the English source;
+  // a menu's name without the mark of its Alt key ("&Options", "\u9009\u9879(&O)").
   function textOf(key) {
     if (!own(TEXTS, key)) return '';
     var entry = TEXTS[key];
     var messages = language && own(language.messages, entry.context) ? language.messages[entry.context] : null;
-    return messages && own(messages, entry.source) ? messages[entry.source] : entry.source;
+    var text = messages && own(messages, entry.source) ? messages[entry.source] : entry.source;
+    return text.replace(/\s*\(&[^&\s]\)/g, '').replace(/&(&?)/g, '$1');
   }
 
   // A template's placeholders %1, %2, ... filled with the values.

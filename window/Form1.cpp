@@ -31,10 +31,12 @@
 #include "window/FocusScrollBar.h"
 #include "window/Form1Layout.h"
 #include "window/Form2.h"
+#include "window/FrameZoom.h"
 #include "window/InfoTexts.h"
 #include "window/InputBox.h"
 #include "window/LanguageMenu.h"
 #include "window/Languages.h"
+#include "window/KeepOnScreen.h"
 #include "window/Layout.h"
 #include "window/MenuBarKeys.h"
 #include "window/ProgramIdentity.h"
@@ -44,6 +46,7 @@
 #include "window/SceneCaptions.h"
 #include "window/SceneLabel.h"
 #include "window/SideWindow.h"
+#include "window/Zoom.h"
 
 namespace {
 
@@ -120,12 +123,18 @@ Form1::Form1(std::unique_ptr<UniformSource> random, QWidget* parent) : QMainWind
     kit_ = std::make_unique<QtToolkit>(controls);
     driver_ = std::make_unique<RunDriver>(scene_, *kit_, *picture1_);
     clock_ = new RunClock(*driver_, *picture1_, this);
-    classroom_ = new ClassroomMenu(*this, *kit_, *driver_, *clock_, *picture1_);
+    zoom_ = new FrameZoom(*frame1_, *picture1_, *scroller_, this);
+    new KeepOnScreen(*this);
+    classroom_ = new ClassroomMenu(*this, *kit_, *driver_, *clock_, *picture1_, *zoom_);
     driver_->SetRunEnded([this](RunEnd end) {
-        if (end != RunEnd::Quit) classroom_->RunEnded(scene_, end);
+        if (end == RunEnd::Quit) return;
+        classroom_->RunEnded(scene_, end);
+        UpdatePointerShape();
     });
     Retranslate();
     Load();
+    connect(zoom_, &FrameZoom::Zoomed, this, &Form1::PlaceFrame);
+    zoom_->UseRememberedChoice();
     Bind();
     vScroll1_->setFocus(Qt::OtherFocusReason);
 }
@@ -158,6 +167,7 @@ void Form1::BuildMenus()
     menuFont.setItalic(desktop.italic());
     menuBar()->setFont(menuFont);
 
+    // Alt and the underlined letter open a menu (Alt+O, Alt+I; Alt+V the "View" menu).
     myOptions_ = AddMenu(*menuBar(), "MyOptions");
     collision_ = AddItem(*myOptions_, "Collision");
     game_ = AddItem(*myOptions_, "Game");
@@ -296,7 +306,7 @@ void Form1::CoverScreen()
 void Form1::PlaceFrame()
 {
     const QSize outer = frameGeometry().size();
-    const QSize frame = TwipsRect(0, 0, kFrameWidth, kFrameHeight).size();
+    const QSize frame = frame1_->size();  // at the zoom
     // Until the window is shown its inside has not been laid out: the outer size stands for it.
     const QSize shown = scroller_->isVisible() ? scroller_->viewport()->size() : outer;
     // left = (window width - frame width) / 2; top = (window height - frame height) / 3
@@ -310,16 +320,21 @@ void Form1::PlaceFrame()
 }
 
 // The frame is placed anew whenever the window's size changes: the user's resizing, the
-// window manager's maximising, scroll bars coming or going.
+// window manager's maximising, scroll bars coming or going; at "Fit the window" it takes the
+// zoom that fits first.
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == scroller_->viewport() && event->type() == QEvent::Resize) PlaceFrame();
+    if (watched == scroller_->viewport() && event->type() == QEvent::Resize) {
+        if (zoom_ != nullptr) zoom_->RoomChanged();
+        PlaceFrame();
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void Form1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    if (zoom_ != nullptr) zoom_->RoomChanged();
     PlaceFrame();
 }
 
@@ -329,10 +344,12 @@ void Form1::Bind()
     connect(collision_, &QAction::triggered, this, [this] {
         StudyModeCommand(scene_, *kit_, *picture1_);
         classroom_->Reset();
+        UpdatePointerShape();
     });
     connect(game_, &QAction::triggered, this, [this] {
         ProblemModeCommand(scene_, *kit_, *picture1_, *random_);
         classroom_->Reset();
+        UpdatePointerShape();
     });
     connect(info1_, &QAction::triggered, this, [this] { ShowInformation(1); });
     connect(info2_, &QAction::triggered, this, [this] { ShowInformation(2); });
@@ -341,6 +358,7 @@ void Form1::Bind()
     connect(command3_, &QPushButton::clicked, this, [this] {
         ResetCommand(scene_, *kit_, *picture1_);
         classroom_->Reset();
+        UpdatePointerShape();
     });
     connect(command1_, &QPushButton::clicked, this, [this] { EndProgram(); });
 
@@ -357,7 +375,10 @@ void Form1::Bind()
         connect(text1_[BoxIndex(box)], &InputBox::KeyReleased, this,
                 [this, box](int keyCode) { KeyboardRule(scene_, *kit_, *picture1_, box, keyCode); });
     }
-    connect(vScroll1_, &QScrollBar::valueChanged, this, [this] { ScrollChange(scene_, *kit_, *picture1_); });
+    connect(vScroll1_, &QScrollBar::valueChanged, this, [this] {
+        ScrollChange(scene_, *kit_, *picture1_);
+        UpdatePointerShape();
+    });
     for (Box box : kBoxes)
         connect(text1_[BoxIndex(box)], &QLineEdit::textChanged, this, [this, box] { ExplainReading(box); });
 }
@@ -376,13 +397,13 @@ void Form1::Retranslate()
     const Texts& texts = kit_->CurrentTexts();
     setWindowTitle(FromText(texts.Line(scene_.problemMode ? TextId::ProblemCaption : TextId::StudyCaption)));
     //: The menu of the two modes.
-    myOptions_->setTitle(tr("Options"));
+    myOptions_->setTitle(tr("&Options"));
     //: Back to study mode (the spelling "Collosion" is the original's).
     collision_->setText(tr("Studying the Collosion"));
     //: Problem mode: send ball 2 through the hole and ball 1 onto the target.
     game_->setText(tr("The Collision Problem"));
     //: The menu of the two information texts.
-    info_->setTitle(tr("Info"));
+    info_->setTitle(tr("&Info"));
     info1_->setText(tr("Info Studying the Collision"));
     info2_->setText(tr("Info Collision Problem"));
     for (std::size_t i = 0; i < kBoxLayouts.size(); ++i) label2_[i]->setText(tr(kBoxLayouts[i].caption));
@@ -403,6 +424,7 @@ void Form1::Retranslate()
                                   picture1_,
                                   this});
     classroom_->Retranslate();
+    zoom_->Retranslate();
     FitTexts();
     for (Box box : kBoxes) ExplainReading(box);
     if (form2_ != nullptr) FillInformation(infoPage_);
@@ -411,13 +433,14 @@ void Form1::Retranslate()
 // The English texts fit their boxes as laid out. A translation's box grows to its text where
 // that is wider, into the room beside it: the buttons to the left, keeping the right edge of
 // their row; the captions and the labels in the drawing to the right.
+// At a zoom, the places are the zoomed ones and the texts those of the zoomed fonts.
 void Form1::FitTexts()
 {
     const bool grow = TranslationInstalled();
-    FitButtonRow({command2_, command3_, command1_}, {ToPixels(kRunPlace), ToPixels(kResetPlace), ToPixels(kQuitPlace)},
-                 grow);
-    for (std::size_t i = 0; i < kBoxLayouts.size(); ++i)
-        FitLabel(*label2_[i], ToPixels(kBoxLayouts[i].captionPlace), grow);
+    const double zoom = ZoomOf(*command1_);
+    const auto at = [zoom](Place place) { return ZoomedPlace(ToPixels(place), zoom); };
+    FitButtonRow({command2_, command3_, command1_}, {at(kRunPlace), at(kResetPlace), at(kQuitPlace)}, grow);
+    for (std::size_t i = 0; i < kBoxLayouts.size(); ++i) FitLabel(*label2_[i], at(kBoxLayouts[i].captionPlace), grow);
     for (const SceneLabelLayout& layout : kSceneLabels) {
         if (SceneLabel* label = picture1_->Label({layout.group, layout.index})) label->SetGrowing(grow);
     }
@@ -469,6 +492,7 @@ void Form1::ExplainReading(Box box)
 // up, the usual arrow elsewhere.
 void Form1::ShowPointerShape(float x, float y)
 {
+    pointerAt_ = QPointF(x, y);
     if (scene_.drag1 || scene_.drag2)
         picture1_->setCursor(Qt::ClosedHandCursor);
     else if (BallUnderPointer(scene_, x, y))
@@ -477,9 +501,18 @@ void Form1::ShowPointerShape(float x, float y)
         picture1_->unsetCursor();
 }
 
+void Form1::UpdatePointerShape()
+{
+    if (pointerAt_ && picture1_->underMouse())
+        ShowPointerShape(static_cast<float>(pointerAt_->x()), static_cast<float>(pointerAt_->y()));
+}
+
 void Form1::ShowInformation(int page)
 {
-    if (form2_ == nullptr) form2_ = new Form2(this);
+    if (form2_ == nullptr) {
+        form2_ = new Form2(this);
+        classroom_->ShareKeysWith(*form2_);
+    }
     ShowSideWindow(*form2_, *this, SidePlace::Middle);
     FillInformation(page);
 }
@@ -494,7 +527,9 @@ void Form1::FillInformation(int page)
 
 void Form1::Run()
 {
-    if (driver_->Run()) clock_->Wake();
+    if (!driver_->Run()) return;
+    classroom_->RunStarting();
+    clock_->Wake();
 }
 
 void Form1::EndProgram()

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointF>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "problem/ProblemSetup.h"
 #include "scene/Scene.h"
@@ -19,6 +21,7 @@ class QScrollArea;
 class QScrollBar;
 class ClassroomMenu;
 class Form2;
+class FrameZoom;
 class InputBox;
 class Languages;
 class QtDrawingArea;
@@ -82,6 +85,9 @@ private:
     void ShowInformation(int page);
     void FillInformation(int page);
     void ShowPointerShape(float x, float y);
+    // The shape again where the pointer stands still while the balls moved or changed under
+    // it: a mode command, RESET, the scroll bar, the end of a run.
+    void UpdatePointerShape();
     // RUN: a run starts on top of those in progress, unless the deepest nesting is reached.
     void Run();
     // QUIT: both windows close, every run ends at once, the event loop ends with status 0.
@@ -108,6 +114,8 @@ private:
     Form2* form2_ = nullptr;  // made by the first information command
     int infoPage_ = 0;        // the page it shows
     ClassroomMenu* classroom_ = nullptr;
+    std::optional<QPointF> pointerAt_;  // the pointer's last place on the drawing area, in scene units
+    FrameZoom* zoom_ = nullptr;
 
     std::unique_ptr<QtToolkit> kit_;
     std::unique_ptr<RunDriver> driver_;

@@ -50,6 +50,8 @@ inline constexpr Place kRunPlace{7320, 240, 1335, 495};
 inline constexpr Place kResetPlace{8760, 240, 1335, 495};
 inline constexpr Place kQuitPlace{10200, 240, 1335, 495};
 inline constexpr Place kScrollPlace{240, 1050, 375, 7095};
+// The line that says a run is paused: under the buttons, above the drawing area's right end.
+inline constexpr Place kPauseNotePlace{4440, 765, 7095, 270};
 inline constexpr Place kPicturePlace{600, 1080, 10950, 7050};
 
 // VScroll1: value 0 has the thumb at the top.

@@ -4,9 +4,11 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPalette>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <algorithm>
 
+#include "window/KeepOnScreen.h"
 #include "window/LabelText.h"
 #include "window/Languages.h"
 #include "window/Layout.h"
@@ -62,13 +64,32 @@ void Form2::SetText(const std::string& text)
 }
 
 // The window as laid out; in a translation whose text needs more lines than the text box
-// holds, the box, the frame and the window grow downward by as much.
+// holds, the box, the frame and the window grow downward by as much. Shown on a screen too
+// small for it, the window keeps to the screen.
 void Form2::FitText()
 {
     const QRect text = Pixels(kText);
     const int needed = label1_->heightForWidth(text.width());
-    const int extra = TranslationInstalled() ? std::max(0, needed - text.height()) : 0;
-    label1_->setGeometry(text.adjusted(0, 0, 0, extra));
-    frame1_->setGeometry(Pixels(kFrame).adjusted(0, 0, 0, extra));
-    setFixedSize(Pixels(kWindow).size() + QSize(0, extra));
+    extra_ = TranslationInstalled() ? std::max(0, needed - text.height()) : 0;
+    setFixedSize(Pixels(kWindow).size() + QSize(0, extra_));
+    PlaceInside();
+    if (isVisible() && parentWidget() != nullptr) FitOnScreen(*this, *parentWidget());
+}
+
+void Form2::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    PlaceInside();
+}
+
+// The frame and the text as laid out (grown by a translation's longer text); in a window made
+// smaller than that, to keep it on a small screen, they shrink by as much, keeping their margins.
+void Form2::PlaceInside()
+{
+    const QSize less = Pixels(kWindow).size() + QSize(0, extra_) - size();
+    const auto shrink = [&less](QRect place) {
+        return QRect(place.topLeft(), place.size() - QSize(std::max(less.width(), 0), std::max(less.height(), 0)));
+    };
+    frame1_->setGeometry(shrink(Pixels(kFrame).adjusted(0, 0, 0, extra_)));
+    label1_->setGeometry(shrink(Pixels(kText).adjusted(0, 0, 0, extra_)));
 }

@@ -5,6 +5,7 @@
 
 class QFrame;
 class QLabel;
+class QResizeEvent;
 
 // The information window: a caption and a text, set by the information commands of the
 // main window. It does not block the main window.
@@ -18,9 +19,16 @@ public:
     // A carriage return in the text starts a new line.
     void SetText(const std::string& text);
 
+protected:
+    // Made narrower or lower than laid out (on a small screen), the frame and the text
+    // keep their margins and the text wraps anew.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void FitText();
+    void PlaceInside();
 
     QFrame* frame1_ = nullptr;
     QLabel* label1_ = nullptr;
+    int extra_ = 0;  // pixels that a translation's longer text adds below the text box
 };

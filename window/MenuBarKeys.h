@@ -7,5 +7,6 @@ class QMainWindow;
 // and menus, Return or Space chooses an item, Escape closes the menu. Alt on its own leads
 // into the menu bar as well, where the widget style offers that, as Qt's own styles do; the
 // menu title chosen there shows in the desktop's highlight, as that of an open menu does.
-// The captions of the menus stay as they are: they carry no mnemonics.
+// Alt and a menu's underlined letter open that menu (Alt+O "Options", Alt+I "Info", Alt+V
+// "View"): the captions' words are the designed ones, with a mnemonic.
 void UseMenusFromTheKeyboard(QMainWindow& window);

@@ -22,11 +22,13 @@ struct RowText {
 };
 
 constexpr std::array<RowText, 3> kRows{{
-    {QT_TRANSLATE_NOOP("MomentumWindow", "Momentum along x [kg·cm/s]"),
+    //: A row's name: the momentum along the collision diagram's axis X (its caption "X  (center-center)"),
+    //: its unit on the second line.
+    {QT_TRANSLATE_NOOP("MomentumWindow", "Momentum along X (center-center)\n[kg·cm/s]"),
      //: Read by a screen reader, followed by the column's name.
-     QT_TRANSLATE_NOOP("MomentumWindow", "momentum along x in kilogram centimetres per second")},
-    {QT_TRANSLATE_NOOP("MomentumWindow", "Momentum along y [kg·cm/s]"),
-     QT_TRANSLATE_NOOP("MomentumWindow", "momentum along y in kilogram centimetres per second")},
+     QT_TRANSLATE_NOOP("MomentumWindow", "momentum along X, the line of centres, in kilogram centimetres per second")},
+    {QT_TRANSLATE_NOOP("MomentumWindow", "Momentum along Y (tangential)\n[kg·cm/s]"),
+     QT_TRANSLATE_NOOP("MomentumWindow", "momentum along Y, the tangent, in kilogram centimetres per second")},
     {QT_TRANSLATE_NOOP("MomentumWindow", "Kinetic energy [kg·cm²/s²]"),
      QT_TRANSLATE_NOOP("MomentumWindow", "kinetic energy in kilogram square centimetres per square second")},
 }};
@@ -40,8 +42,14 @@ constexpr std::array<const char*, 3> kSpokenColumns{QT_TRANSLATE_NOOP("MomentumW
 
 constexpr const char* kSource = QT_TRANSLATE_NOOP(
     "MomentumWindow",
-    "The sums over both balls, from the velocity components of the results report (in cm/s, to hundredths) and "
-    "the masses. 1 kg·cm²/s² is 10⁻⁴ J.");
+    "Along the axes of the collision diagram: X (center-center) along the line of the centres at the collision, Y "
+    "(tangential) along the tangent. The sums over both balls, worked out as by hand from the components that the "
+    "results report shows (cm/s) and the masses (kg); “—” where a number could not be computed. 1 kg·cm²/s² is "
+    "10⁻⁴ J.");
+// The widest number the window shows: the short form with 7 significant digits and a long
+// exponent. The columns hold it from the start, so that the window keeps its size.
+constexpr char kWidestNumber[] = "-8.888888E+888";
+
 constexpr const char* kNothingYet = QT_TRANSLATE_NOOP(
     "MomentumWindow",
     "Run a collision in study mode: its momentum and energy show here when the results report appears.");
@@ -68,6 +76,8 @@ MomentumWindow::MomentumWindow(QWidget* parent) : QWidget(parent, kSideWindowFla
             auto* number = new QLabel;
             number->setObjectName(QStringLiteral("Number(%1,%2)").arg(row).arg(column));
             number->setAlignment(Qt::AlignRight);
+            number->setText(QString::fromLatin1(kWidestNumber));
+            number->setMinimumWidth(number->sizeHint().width());
             number->setTextInteractionFlags(Qt::TextSelectableByMouse);
             numbers_[row][column] = number;
             table->addWidget(number, static_cast<int>(row) + 1, static_cast<int>(column) + 1);
@@ -110,7 +120,7 @@ void MomentumWindow::Retranslate()
                 QStringLiteral("%1 %2").arg(Translated(kRows[row].spokenName), Translated(kSpokenColumns[column])));
         }
     }
-    note_->setText(Translated(showing_ ? kSource : kNothingYet));
+    SetNote(Translated(showing_ ? kSource : kNothingYet));
 }
 
 void MomentumWindow::ShowValues(const std::array<ConservationRow, 3>& rows)
@@ -120,7 +130,7 @@ void MomentumWindow::ShowValues(const std::array<ConservationRow, 3>& rows)
             numbers_[row][column]->setText(QString::fromStdString(rows[row][column]));
     }
     showing_ = true;
-    note_->setText(Translated(kSource));
+    SetNote(Translated(kSource));
 }
 
 void MomentumWindow::Clear()
@@ -130,7 +140,15 @@ void MomentumWindow::Clear()
         for (QLabel* number : row) number->setText(dash);
     }
     showing_ = false;
-    note_->setText(Translated(kNothingYet));
+    SetNote(Translated(kNothingYet));
+}
+
+// The note wraps at its width; its height is what the text needs there, so that the window,
+// as large as its contents, makes room for it and for every row above it.
+void MomentumWindow::SetNote(const QString& text)
+{
+    note_->setText(text);
+    note_->setFixedHeight(note_->heightForWidth(note_->width()));
 }
 
 QString MomentumWindow::Number(int row, int column) const

@@ -16,6 +16,7 @@
 #include "scene/Scene.h"
 #include "window/LineClip.h"
 #include "window/SceneLabel.h"
+#include "window/Zoom.h"
 
 namespace {
 
@@ -68,6 +69,22 @@ void QtDrawingArea::SetScale(double left, double top, double right, double botto
 {
     scale_ = Scale{left, top, right, bottom};
     UpdateTransform();
+    // The labels placed in pixels so far keep those places in the scale.
+    for (const auto& [id, label] : labels_) {
+        ScenePlace& place = labelPlaces_[id];
+        const QPointF at = WidgetToScene(label->pos());
+        if (!place.left) place.left = at.x();
+        if (!place.top) place.top = at.y();
+    }
+}
+
+void QtDrawingArea::SetZoom(double zoom)
+{
+    zoom = std::clamp(zoom, kSmallestZoom, kLargestZoom);
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    // the same strokes with the zoom's pens
+    Restroke(QTransform());
 }
 
 void QtDrawingArea::UpdateTransform()
@@ -87,6 +104,7 @@ QPointF QtDrawingArea::WidgetToScene(QPointF point) const { return sceneToWidget
 void QtDrawingArea::AddLabel(LabelId id, SceneLabel* label)
 {
     label->setParent(this);
+    KeepPlaceWhenZoomed(*label);
     labels_[id] = label;
 }
 
@@ -118,30 +136,34 @@ void QtDrawingArea::PrepareImage()
     ImageChanged();
 }
 
-// Line widths are in device-independent pixels whatever the scale: a cosmetic pen, which
+// Line widths are in device-independent pixels of the picture at 100 %: a cosmetic pen, which
 // Qt also strokes on its fast path for thin lines, as wide in device pixels as the width
-// times the device-pixel ratio, rounded up to whole device pixels so that level and upright
-// lines stay crisp and the strokes of an arrowhead, one pixel apart, close up (a 1-pixel
-// line is 2 device pixels wide at the ratios 1.25 to 2).
+// times the device-pixel ratio and the zoom, rounded up to whole device pixels so that level
+// and upright lines stay crisp and the strokes of an arrowhead, one pixel apart, close up (a
+// 1-pixel line is 2 device pixels wide at the ratios 1.25 to 2, and at 200 %).
 QPen QtDrawingArea::Pen(const Stroke& stroke) const
 {
     QPen pen(ToColour(stroke.colour));
-    pen.setWidth(DeviceWidth(stroke.width, image_.devicePixelRatio()));
+    pen.setWidth(DeviceWidth(stroke.width, image_.devicePixelRatio() * zoom_));
     pen.setCosmetic(true);
     pen.setStyle(stroke.style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
     return pen;
+}
+
+QRect QtDrawingArea::Touched(const QRectF& outline, int width) const
+{
+    // half the pen's width beyond the outline, a pixel of smoothing and the pen's offset
+    const double margin = width * zoom_ + 2.0;
+    // The image's last row and column of device pixels may reach past the widget's last pixel.
+    const QRect image = QRectF(QPointF(0, 0), QSizeF(image_.size()) / image_.devicePixelRatio()).toAlignedRect();
+    return outline.normalized().adjusted(-margin, -margin, margin, margin).toAlignedRect() & image;
 }
 
 void QtDrawingArea::Record(Stroke::Kind kind, const std::array<double, 6>& at, Rgb colour, std::optional<Rgb> fill,
                            const QRectF& outline, bool smooth)
 {
     PrepareImage();
-    // half the pen's width beyond the outline, a pixel of smoothing and the pen's offset
-    const double margin = lineWidth_ + 2.0;
-    // The image's last row and column of device pixels may reach past the widget's last pixel.
-    const QRect image = QRectF(QPointF(0, 0), QSizeF(image_.size()) / image_.devicePixelRatio()).toAlignedRect();
-    const QRect touched = outline.normalized().adjusted(-margin, -margin, margin, margin).toAlignedRect() & image;
-    picture_.push_back(Stroke{kind, at, colour, lineWidth_, lineStyle_, fill, touched, smooth});
+    picture_.push_back(Stroke{kind, at, colour, lineWidth_, lineStyle_, fill, Touched(outline, lineWidth_), smooth});
     committed_ = false;
     ImageChanged();
 }
@@ -165,8 +187,9 @@ void QtDrawingArea::Commit() const
 
 void QtDrawingArea::Draw(QPainter& painter, const Stroke& stroke) const
 {
-    // Scene coordinates name pixels: an odd width centred on the pixels' centres.
-    const double offset = PenOffset(stroke.width);
+    // Scene coordinates name pixels (of the picture at 100 %): an odd width centred on the
+    // pixels' centres.
+    const double offset = PenOffset(stroke.width) * zoom_;
     if (painter.transform().dx() != offset) painter.setTransform(QTransform::fromTranslate(offset, offset));
     // A new pen costs the paint engine a fresh stroker; the same pen again costs nothing.
     const QPen pen = Pen(stroke);
@@ -302,45 +325,43 @@ void QtDrawingArea::SetFillStyle(FillStyle style) { fillStyle_ = style; }
 void QtDrawingArea::SetLineWidth(int pixels) { lineWidth_ = std::clamp(pixels, 1, kWidestLine); }
 void QtDrawingArea::SetLineStyle(LineStyle style) { lineStyle_ = style; }
 
+// A label's size in the scale is that of the label at 100 % in the scale at 100 %, so that it
+// is the same at every zoom.
 float QtDrawingArea::LabelWidth(LabelId id) const
 {
     const SceneLabel* label = Label(id);
-    const double scale = std::abs(sceneToWidget_.m11());
-    return label != nullptr ? static_cast<float>(label->width() / scale) : 0.0F;
+    const double scale = std::abs(sceneToWidget_.m11()) / zoom_;
+    return label != nullptr ? static_cast<float>(UnzoomedSize(*label).width() / scale) : 0.0F;
 }
 
 float QtDrawingArea::LabelHeight(LabelId id) const
 {
     const SceneLabel* label = Label(id);
-    const double scale = std::abs(sceneToWidget_.m22());
-    return label != nullptr ? static_cast<float>(label->height() / scale) : 0.0F;
+    const double scale = std::abs(sceneToWidget_.m22()) / zoom_;
+    return label != nullptr ? static_cast<float>(UnzoomedSize(*label).height() / scale) : 0.0F;
 }
 
-void QtDrawingArea::PlaceLabel(SceneLabel* label, std::optional<double> leftPixels, std::optional<double> topPixels)
+void QtDrawingArea::PlaceLabel(LabelId id, std::optional<double> left, std::optional<double> top)
 {
+    SceneLabel* label = Label(id);
     if (label == nullptr) return;
-    const auto toPixel = [](std::optional<double> value, int current) {
-        if (!value || !std::isfinite(*value)) return current;
-        return static_cast<int>(std::lround(std::clamp(*value, -kFarOff, kFarOff)));
+    ScenePlace& place = labelPlaces_[id];
+    if (left && std::isfinite(*left)) place.left = left;
+    if (top && std::isfinite(*top)) place.top = top;
+    const auto toPixel = [](double value, int current) {
+        if (!std::isfinite(value)) return current;
+        return static_cast<int>(std::lround(std::clamp(value, -kFarOff, kFarOff)));
     };
-    label->move(toPixel(leftPixels, label->x()), toPixel(topPixels, label->y()));
+    const QPointF corner = SceneToWidget(place.left.value_or(0), place.top.value_or(0));
+    label->move(place.left ? toPixel(corner.x(), label->x()) : label->x(),
+                place.top ? toPixel(corner.y(), label->y()) : label->y());
 }
 
-void QtDrawingArea::SetLabelTop(LabelId id, float top)
-{
-    PlaceLabel(Label(id), std::nullopt, SceneToWidget(0, top).y());
-}
+void QtDrawingArea::SetLabelTop(LabelId id, float top) { PlaceLabel(id, std::nullopt, top); }
 
-void QtDrawingArea::SetLabelLeft(LabelId id, float left)
-{
-    PlaceLabel(Label(id), SceneToWidget(left, 0).x(), std::nullopt);
-}
+void QtDrawingArea::SetLabelLeft(LabelId id, float left) { PlaceLabel(id, left, std::nullopt); }
 
-void QtDrawingArea::MoveLabel(LabelId id, float left, float top)
-{
-    const QPointF corner = SceneToWidget(left, top);
-    PlaceLabel(Label(id), corner.x(), corner.y());
-}
+void QtDrawingArea::MoveLabel(LabelId id, float left, float top) { PlaceLabel(id, left, top); }
 
 void QtDrawingArea::SetLabelCaption(LabelId id, const std::string& caption)
 {
@@ -386,8 +407,37 @@ void QtDrawingArea::ScreenShowsLatest()
 void QtDrawingArea::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    const QTransform before = sceneToWidget_;
     UpdateTransform();
+    if (sceneToWidget_ != before && before.isInvertible()) Restroke(before.inverted() * sceneToWidget_);
     PrepareImage();
+}
+
+// The strokes are kept in widget pixels: each goes where the same stroke drawn now goes, and
+// the whole picture is drawn afresh into a white image.
+void QtDrawingArea::Restroke(const QTransform& move)
+{
+    PrepareImage();
+    image_.fill(Qt::white);
+    for (Stroke& stroke : picture_) {
+        auto& at = stroke.at;
+        QRectF outline;
+        if (stroke.kind == Stroke::Kind::Line) {
+            const QPointF a = move.map(QPointF(at[0], at[1]));
+            const QPointF b = move.map(QPointF(at[2], at[3]));
+            at[0] = a.x(), at[1] = a.y(), at[2] = b.x(), at[3] = b.y();
+            outline = QRectF(a, b);
+        } else {
+            outline = move.mapRect(QRectF(at[0], at[1], at[2], at[3]));
+            at[0] = outline.x(), at[1] = outline.y(), at[2] = outline.width(), at[3] = outline.height();
+        }
+        stroke.touched = Touched(outline, stroke.width);
+    }
+    inImage_.clear();
+    committed_ = false;
+    behind_ = rect();
+    for (const auto& [id, place] : labelPlaces_) PlaceLabel(id, place.left, place.top);
+    ImageChanged();
 }
 
 void QtDrawingArea::mousePressEvent(QMouseEvent* event)

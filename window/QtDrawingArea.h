@@ -44,7 +44,14 @@ public:
     QPointF SceneToWidget(double x, double y) const;
     QPointF WidgetToScene(QPointF point) const;
 
-    // Places a label inside the area under its id; the area becomes its parent.
+    // The zoom of the picture: the area is made that much larger or smaller with the frame,
+    // and its line widths follow (at 200 % a 1-pixel line is 2 pixels wide). A resize keeps
+    // the picture and the labels where they are in the scale.
+    void SetZoom(double zoom);
+    double Zoom() const { return zoom_; }
+
+    // Places a label inside the area under its id; the area becomes its parent and keeps
+    // the label's place in the scale.
     void AddLabel(LabelId id, SceneLabel* label);
     SceneLabel* Label(LabelId id) const;
 
@@ -102,7 +109,19 @@ private:
         double bottom = 0;
     };
 
+    // A label's place in the scale, as last set; a coordinate never set has none.
+    struct ScenePlace {
+        std::optional<double> left;
+        std::optional<double> top;
+    };
+
     void UpdateTransform();
+    // The picture drawn so far with every stroke moved by `move` (from where the transform
+    // before put it to where the present one puts it) and with the present zoom's pens, and
+    // the labels at their places in the scale.
+    void Restroke(const QTransform& move);
+    // Every pixel that a stroke with this outline (in widget pixels) may change.
+    QRect Touched(const QRectF& outline, int width) const;
     // The box in widget pixels of a circle in scene units; none when the circle cannot be
     // drawn (a centre or radius that is not a number, a negative radius, a circle far beyond
     // the area) or lies wholly outside the area.
@@ -119,13 +138,16 @@ private:
     void Draw(QPainter& painter, const Stroke& stroke) const;
     void ImageChanged();
     void ScreenShowsLatest();
-    // Moves a label to a place given in pixels; a place that is not a number leaves it.
-    void PlaceLabel(SceneLabel* label, std::optional<double> leftPixels, std::optional<double> topPixels);
+    // Moves a label to a place given in the scale; a coordinate not given or that is not a
+    // number leaves it.
+    void PlaceLabel(LabelId id, std::optional<double> left, std::optional<double> top);
 
     std::optional<Scale> scale_;
     QTransform sceneToWidget_;
     mutable QImage image_;
     std::map<LabelId, SceneLabel*> labels_;
+    std::map<LabelId, ScenePlace> labelPlaces_;
+    double zoom_ = 1.0;
     PictureStrokes picture_;          // the strokes of the latest picture,
     mutable PictureStrokes inImage_;  // of the picture in the image,
     mutable bool committed_ = false;  // (the same)

@@ -3,8 +3,10 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <algorithm>
+#include <cmath>
 
 #include "window/LabelText.h"
+#include "window/Zoom.h"
 
 SceneLabel::SceneLabel(QWidget* parent) : QLabel(parent)
 {
@@ -16,6 +18,8 @@ SceneLabel::SceneLabel(QWidget* parent) : QLabel(parent)
     colours.setColor(QPalette::Window, Qt::white);
     colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
+    // A label takes the presses on it: whatever lies under it, a press there picks nothing up.
+    setCursor(Qt::ArrowCursor);
 }
 
 void SceneLabel::SetDesignedGeometry(const QRect& place)
@@ -37,10 +41,12 @@ void SceneLabel::SetCaption(const std::string& caption)
     FitToText();
 }
 
+// As wide as laid out at the label's zoom, or in a translation as its text where that is wider.
 void SceneLabel::FitToText()
 {
     if (designedWidth_ < 0) return;  // sized by whoever placed it
-    const int width = growing_ ? std::max(designedWidth_, sizeHint().width()) : designedWidth_;
+    const int designed = static_cast<int>(std::lround(designedWidth_ * ZoomOf(*this)));
+    const int width = growing_ ? std::max(designed, sizeHint().width()) : designed;
     if (width != this->width()) resize(width, height());
 }
 

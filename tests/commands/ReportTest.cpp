@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,77 @@ TEST_F(ReportTest, RunWithoutCollision)
     EXPECT_EQ(scene.v2nAfter, -3);
     EXPECT_EQ(scene.v1, 2);  // the speeds in cm/s
     EXPECT_EQ(scene.v2, 2);
+}
+
+// Runs without contact at unequal speeds: each ball keeps its own speed, shown before and
+// after, which becomes its v1 or v2 in cm/s (the length of its velocity arrow in a redraw);
+// no components and no angles. Equal speeds would hide a line that took the other ball's.
+struct NoContactCase {
+    const char* name;
+    const char* v1;
+    const char* v2;
+    std::int16_t scrollValue;  // tracks (1000 - value) / 10 apart, more than r1 + r2 = 40
+    const char* speed1;
+    const char* speed2;
+    float v1InCmPerS;
+    float v2InCmPerS;
+};
+
+void PrintTo(const NoContactCase& c, std::ostream* os) { *os << c.name; }
+
+class NoContactReport : public ReportTest, public testing::WithParamInterface<NoContactCase> {};
+
+TEST_P(NoContactReport, EachBallKeepsItsOwnSpeed)
+{
+    const NoContactCase& c = GetParam();
+    kit.scrollValue = c.scrollValue;
+    ResetWith(c.v1, c.v2);
+    front.Run();
+    ASSERT_FALSE(scene.collided);
+    ExpectLines({
+        "Before the collision :",
+        "v1 (" + kDash + " , " + kDash + ")  cm/s",
+        "v2 ( " + kDash + " , " + kDash + " )  cm/s",
+        std::string("v1 = ") + c.speed1 + " cm/s",
+        std::string("v2 = ") + c.speed2 + " cm/s",
+        "After the collision :",
+        "v1' ( " + kDash + " , " + kDash + " )  cm/s",
+        "v2' ( " + kDash + " , " + kDash + " )  cm/s",
+        std::string("v1' = ") + c.speed1 + " cm/s",
+        std::string("v2' = ") + c.speed2 + " cm/s",
+        "angle ( v1, v1' ) = " + kDash + " " + kDegree,
+        "angle ( v2, v2' ) = " + kDash + " " + kDegree,
+    });
+    EXPECT_EQ(scene.v1, c.v1InCmPerS);
+    EXPECT_EQ(scene.v2, c.v2InCmPerS);
+}
+
+const NoContactCase kNoContactCases[] = {
+    {"Ball2Faster", "2", "-3.5", 500, "2.00", "3.50", 2, 3.5F},
+    {"Ball1Faster", "4.25", "-0.5", 300, "4.25", "0.50", 4.25F, 0.5F},
+    {"Ball1AtRest", "0", "-3", 550, "0.00", "3.00", 0, 3},
+    {"BothToTheRight", "1.5", "0.75", 400, "1.50", "0.75", 1.5F, 0.75F},
+};
+
+INSTANTIATE_TEST_SUITE_P(Runs, NoContactReport, testing::ValuesIn(kNoContactCases),
+                         [](const testing::TestParamInfo<NoContactCase>& info) { return info.param.name; });
+
+// A run without contact after a collision run and RESET: the collision's components and
+// angles are not shown again.
+TEST_F(ReportTest, RunWithoutContactAfterACollisionShowsNoComponents)
+{
+    ResetWith("2", "-3");
+    front.Run();
+    ASSERT_TRUE(scene.collided);
+    ASSERT_NE(Line(1).find("1.85"), std::string::npos) << Line(1);
+    kit.scrollValue = 450;
+    ResetScene(scene, kit, area);
+    front.Run();
+    ASSERT_FALSE(scene.collided);
+    EXPECT_EQ(Line(1), "v1 (" + kDash + " , " + kDash + ")  cm/s");
+    EXPECT_EQ(Line(7), "v2' ( " + kDash + " , " + kDash + " )  cm/s");
+    EXPECT_EQ(Line(4), "v2 = 3.00 cm/s");
+    EXPECT_EQ(Line(11), "angle ( v2, v2' ) = " + kDash + " " + kDegree);
 }
 
 TEST_F(ReportTest, ShownSpeedAfterBelowTheSpeedBeforeLeavesTheAngleWithoutValue)

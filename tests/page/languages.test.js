@@ -193,7 +193,9 @@ async function untranslated(page) {
     while (walker.nextNode()) {
       const node = walker.currentNode;
       if (node.parentElement.closest('script, style')) continue;
-      for (const line of node.textContent.split('\n')) {
+      // the information's lines are texts of their own; elsewhere a text may have lines
+      const texts = node.parentElement.id === 'info-text' ? node.textContent.split('\n') : [node.textContent];
+      for (const line of texts) {
         const text = line.trim();
         if (text && !text.startsWith('@@') && !/^(F5|F6|\u2715|-?[\d.]+)$/.test(text)) {
           found.push(`${node.parentElement.id || node.parentElement.className}: ${text}`);

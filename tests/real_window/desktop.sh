@@ -2,7 +2,9 @@
 # The built program on a desktop with a window manager (openbox on a virtual display), as a
 # new user meets it: the main window maximised with its title bar and close button on the
 # screen; the information window over the middle of the main window; resized to 1024 x 700
-# with every control inside the window; on a 640 x 480 screen a run's picture still moves;
+# with every control inside the window; on a 640 x 480 screen a run's picture still moves and
+# the information window, the momentum window and the Save dialog lie wholly on the screen,
+# also under icewm;
 # at a device-pixel ratio of 2 an arrowhead is solid. Screenshots go to the output directory.
 #
 # usage: desktop.sh PROGRAM [OUTPUT-DIRECTORY]
@@ -10,7 +12,7 @@ set -uo pipefail
 
 program=${1:?usage: desktop.sh PROGRAM [OUTPUT-DIRECTORY]}
 out=${2:-.}
-for tool in Xvfb openbox xdotool xwininfo xprop import convert compare; do
+for tool in Xvfb openbox icewm xdotool xwininfo xprop import convert compare; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed"
     exit 77
@@ -25,16 +27,21 @@ fail() {
   failures=$((failures + 1))
 }
 
+# The program's settings (its zoom) as at a first start, not the user's.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+
 XVFB_PID= WM_PID= PROGRAM_PID= WINDOW=
 stop_desktop() {
   for pid in $PROGRAM_PID $WM_PID $XVFB_PID; do kill "$pid" 2>/dev/null; done
   wait 2>/dev/null
   XVFB_PID= WM_PID= PROGRAM_PID= WINDOW=
 }
-trap stop_desktop EXIT
+trap 'stop_desktop; rm -rf "$XDG_CONFIG_HOME"' EXIT
 
-# start_desktop WIDTHxHEIGHT [VARIABLE=VALUE...]: a virtual display of that size with openbox,
-# and the program on it (with the environment given); WINDOW is its main window.
+# start_desktop WIDTHxHEIGHT [VARIABLE=VALUE...]: a virtual display of that size with a window
+# manager (WINDOW_MANAGER, openbox unless set), and the program on it (with the environment
+# given); WINDOW is its main window.
 start_desktop() {
   local size=$1 display_file
   shift
@@ -44,7 +51,7 @@ start_desktop() {
   for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
   export DISPLAY=":$(cat "$display_file")"
   rm -f "$display_file"
-  openbox >/dev/null 2>&1 &
+  "${WINDOW_MANAGER:-openbox}" >/dev/null 2>&1 &
   WM_PID=$!
   sleep 1
   # No session bus on the virtual display; saying so keeps Qt from trying to reach one.
@@ -128,6 +135,48 @@ if start_desktop 1280x1024; then
   stop_desktop
 fi
 
+# on_screen NAME WINDOW: the window, its frame and title bar included, lies wholly on the
+# 640 x 480 screen.
+on_screen() {
+  local l t r b
+  read -r l t r b < <(outer_rect "$2")
+  echo "$1 from ($l, $t) to ($r, $b)"
+  [ "$l" -ge 0 ] && [ "$t" -ge 0 ] && [ "$r" -le 640 ] && [ "$b" -le 480 ] || fail "$1 is not wholly on the screen"
+}
+
+# side_windows_on_screen NAME: the side windows and the Save dialog fit the 640 x 480 screen:
+# the information window by Alt+I and its first item, the momentum window by Alt+V and the
+# menu's last item, the Save dialog by Ctrl+S. Screenshots NAME-*.png.
+side_windows_on_screen() {
+  local info momentum save
+  xdotool windowactivate --sync "$WINDOW" key alt+i sleep 0.3 key Return
+  if info=$(timeout 10 xdotool search --sync --name '^INFORMATION' | head -1) && [ -n "$info" ]; then
+    sleep 1
+    import -window root "$out/$1-information.png"
+    on_screen "the information window" "$info"
+    xdotool windowactivate --sync "$info" key Escape
+  else
+    fail "Alt+I and Return opened no information window"
+  fi
+  xdotool windowactivate --sync "$WINDOW" key alt+v sleep 0.3 key Up sleep 0.2 key Return
+  if momentum=$(timeout 10 xdotool search --sync --name '^Momentum and energy$' | head -1) && [ -n "$momentum" ]; then
+    sleep 1
+    import -window root "$out/$1-momentum.png"
+    on_screen "the momentum window" "$momentum"
+  else
+    fail "Alt+V and the last item opened no momentum window"
+  fi
+  xdotool windowactivate --sync "$WINDOW" key ctrl+s
+  if save=$(timeout 10 xdotool search --sync --name '^Save picture$' | head -1) && [ -n "$save" ]; then
+    sleep 1
+    import -window root "$out/$1-save.png"
+    on_screen "the Save dialog" "$save"
+    xdotool windowactivate --sync "$save" key Escape
+  else
+    fail "Ctrl+S opened no Save dialog"
+  fi
+}
+
 echo "== a 640 x 480 screen"
 if start_desktop 640x480; then
   # RUN from the keyboard: Tab from the scroll bar through QUIT and the four boxes
@@ -139,6 +188,16 @@ if start_desktop 640x480; then
   changed=$(compare -metric AE "$out/small-1.png" "$out/small-2.png" null: 2>&1)
   echo "$changed pixels changed in half a second of the run"
   [ "${changed%%.*}" -gt 200 ] 2>/dev/null || fail "the picture does not change in a run on a 640 x 480 screen"
+
+  side_windows_on_screen small
+  stop_desktop
+fi
+
+# icewm places a dialog where the program asks and lets it reach past the screen's edges: the
+# information window and the Save dialog once did.
+echo "== a 640 x 480 screen under icewm"
+if WINDOW_MANAGER=icewm start_desktop 640x480; then
+  side_windows_on_screen icewm
   stop_desktop
 fi
 

@@ -30,6 +30,11 @@ fail() {
 
 source "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
 
+# The program's settings (its zoom) as at a first start, not the user's.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
+
 # The virtual display has no session bus; saying so keeps Qt from trying to reach one
 # (libdbus leaks on that failed attempt, which the sanitized build would report).
 DBUS_SESSION_BUS_ADDRESS=disabled: "$program" &

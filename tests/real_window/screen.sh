@@ -3,8 +3,12 @@
 # The colour of one screen pixel as #RRGGBB.
 pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | awk 'NR == 2 { print $3 }'; }
 
-# How many pixels of a region (WxH+X+Y) have exactly this colour.
-count_colour() { convert "$1" -crop "$2" -depth 8 txt:- | grep -c "$3"; }
+# How many pixels of a region (WxH+X+Y) have exactly this colour: the colour made white and
+# everything else black, the mean times the area.
+count_colour() {
+  convert "$1" -crop "$2" +repage -depth 8 -fill black +opaque "$3" -fill white -opaque "$3" -colorspace gray \
+    -format '%[fx:round(mean*w*h)]' info:
+}
 
 # The first run of at least MIN white pixels along a 1-pixel line of the screenshot
 # (geometry WxH+X+Y): prints its start and its length, or nothing.

@@ -85,7 +85,10 @@ public:
         const Read expected = StandardRead(text);
         const Read actual = StandInRead(text);
         if (expected == actual) return;
-        Note("\"" + text.substr(0, 120) + "\": " + Describe(expected) + " but the stand-in reads " + Describe(actual));
+        std::string note(1, '"');
+        note += text.substr(0, 120);
+        note += "\": " + Describe(expected) + " but the stand-in reads " + Describe(actual);
+        Note(note);
     }
 
     int Compared() const { return compared_; }
@@ -167,7 +170,8 @@ public:
         if (point == digits) text += '.';
         switch (engine_() % 4) {
         case 0:
-            text += "e" + std::to_string(exponent(engine_));
+            text += 'e';
+            text += std::to_string(exponent(engine_));
             break;
         case 1:
             text += "E+" + std::to_string(exponent(engine_) / 20);
@@ -195,7 +199,7 @@ public:
         while (text[last] == '0') --last;
         switch (engine_() % 3) {
         case 0:  // one above
-            text.insert(last + 1, "1");
+            text.insert(last + 1, 1, '1');
             break;
         case 1:  // one below: the last digit down, nines after it
             --text[last];

@@ -1,26 +1,37 @@
 // A random-event soak of the main window. A seeded stream of user actions goes to the real
 // window on Qt's offscreen platform: RUN, RESET, the mode and information commands, the
-// "View" menu (pause, step, speeds, copying, the momentum window), pointer presses and
-// releases anywhere, keys and pasted texts in the input boxes, the scroll bar, and QUIT at
-// the end. Each action arrives as a posted event, so a run's yield delivers the next one:
+// "View" menu (pause, step, speeds, zoom, copying, the momentum window, the Save dialog with
+// its answers), pointer presses and releases anywhere, keys and pasted texts in the input
+// boxes, the scroll bar, and QUIT at the end. Each action arrives as a posted event, so a run's yield delivers the next one:
 // most actions happen inside runs, and RESET + RUN nest runs in runs. After every action
 // and every pass the scene's invariants are checked, and every action also checks that the
 // events posted before it have been delivered. A watchdog ends the process when no action
 // has come for a minute.
 //
-// usage: soak_test [--seed N] [--actions N] [--paced] [--trace]   (or SOAK_SEED, SOAK_ACTIONS)
+// Before QUIT, the Save dialog is opened and cancelled a number of times in a row (--dialogs,
+// default 60), and the heap in use before each opening is taken: after the first ones it
+// must stay level (kDialogBytesLimit a dialog at most, the median step).
+//
+// usage: soak_test [--seed N] [--actions N] [--dialogs N] [--paced] [--trace]
+//        (or SOAK_SEED, SOAK_ACTIONS, SOAK_DIALOGS)
 // Runs are unpaced unless --paced is given (then each pass takes 10 ms).
 // A failure prints the seed and the last actions; the same seed replays the same actions.
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -33,13 +44,16 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "commands/RunDriver.h"
 #include "problem/ProblemSetup.h"
+#include "tests/soak/HeapBytes.h"
 #include "scene/Scene.h"
 #include "tests/soak/HostileTexts.h"
 #include "tests/soak/SceneInvariants.h"
 #include "tests/soak/UserInputs.h"
+#include "tests/window/IsolatedSettings.h"
 #include "window/Form1.h"
 #include "window/Form2.h"
 #include "window/QtDrawingArea.h"
@@ -49,6 +63,12 @@ namespace {
 constexpr long kDefaultActions = 20000;
 constexpr int kStallSeconds = 60;
 constexpr std::size_t kHistory = 24;
+constexpr long kDefaultDialogs = 60;
+// The closing round of Save dialogs: the first ones fill what is made once (the dialog, the
+// fonts and icons it needs); after them the heap may grow by this much a dialog at most.
+// A dialog made anew each time, as before, left about 16 kB a dialog.
+constexpr long kWarmUpDialogs = 10;
+constexpr double kDialogBytesLimit = 2048;
 
 const QEvent::Type kActionEvent = static_cast<QEvent::Type>(QEvent::User + 1);
 const QEvent::Type kPingEvent = static_cast<QEvent::Type>(QEvent::User + 2);
@@ -56,13 +76,14 @@ const QEvent::Type kPingEvent = static_cast<QEvent::Type>(QEvent::User + 2);
 struct Options {
     std::uint64_t seed = 1;
     long actions = kDefaultActions;
+    long dialogs = kDefaultDialogs;
     bool trace = false;
     bool paced = false;
 };
 
 [[noreturn]] void Usage()
 {
-    std::fprintf(stderr, "usage: soak_test [--seed N] [--actions N] [--paced] [--trace]\n");
+    std::fprintf(stderr, "usage: soak_test [--seed N] [--actions N] [--dialogs N] [--paced] [--trace]\n");
     std::exit(64);
 }
 
@@ -71,6 +92,7 @@ Options ReadOptions(int argc, char* argv[])
     Options options;
     if (const char* seed = std::getenv("SOAK_SEED")) options.seed = std::strtoull(seed, nullptr, 10);
     if (const char* actions = std::getenv("SOAK_ACTIONS")) options.actions = std::strtol(actions, nullptr, 10);
+    if (const char* dialogs = std::getenv("SOAK_DIALOGS")) options.dialogs = std::strtol(dialogs, nullptr, 10);
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--trace") {
@@ -81,11 +103,13 @@ Options ReadOptions(int argc, char* argv[])
             options.seed = std::strtoull(argv[++i], nullptr, 10);
         } else if (arg == "--actions" && i + 1 < argc) {
             options.actions = std::strtol(argv[++i], nullptr, 10);
+        } else if (arg == "--dialogs" && i + 1 < argc) {
+            options.dialogs = std::strtol(argv[++i], nullptr, 10);
         } else {
             Usage();
         }
     }
-    if (options.actions < 1) Usage();
+    if (options.actions < 1 || options.dialogs < 0) Usage();
     return options;
 }
 
@@ -114,9 +138,10 @@ private:
 
 class Soak : public QObject {
 public:
-    Soak(Form1& form, const Options& options)
+    Soak(Form1& form, const Options& options, QString pictures)
         : form_(form),
           options_(options),
+          pictures_(std::move(pictures)),
           random_(options.seed),
           picture_(form.findChild<QtDrawingArea*>(QStringLiteral("Picture1"))),
           run_(form.findChild<QPushButton*>(QStringLiteral("Command2"))),
@@ -142,10 +167,11 @@ public:
         watchdog_.join();
         QCoreApplication::sendPostedEvents();
         if (status != 0) Fail("the event loop ended with status " + std::to_string(status));
-        if (done_ != options_.actions) Fail("the event loop ended after " + std::to_string(done_) + " actions");
+        if (done_ != Total()) Fail("the event loop ended after " + std::to_string(done_) + " actions");
         if (pingsDelivered_ != pingsPosted_) Fail("posted events were lost");
         if (form_.isVisible()) Fail("the main window is still open after QUIT");
         CheckScene("at the end");
+        CheckDialogMemory();
         std::printf(
             "soak: seed %llu: %ld actions, %ld of them during runs; %ld runs started, deepest nesting %d"
             " (limit %d); PASS\n",
@@ -174,8 +200,8 @@ protected:
         if (depth > 0) ++duringRuns_;
         deepest_ = std::max(deepest_, depth);
         // The next action is already waiting when this one starts a run.
-        if (done_ < options_.actions) Post();
-        Act(index, done_ == options_.actions);
+        if (done_ < Total()) Post();
+        Act(index);
         CheckScene("after the action");
         QCoreApplication::postEvent(this, new QEvent(kPingEvent));
         ++pingsPosted_;
@@ -184,6 +210,9 @@ protected:
 
 private:
     void Post() { QCoreApplication::postEvent(this, new ActionEvent(pingsPosted_)); }
+
+    // The random actions, the closing round of Save dialogs (each opened and cancelled), QUIT.
+    long Total() const { return options_.actions + 2 * options_.dialogs; }
 
     void Watch()
     {
@@ -208,6 +237,7 @@ private:
 
     [[noreturn]] void Fail(const std::string& what)
     {
+        std::fflush(stdout);
         std::fprintf(stderr, "soak: FAILED at action %ld of %ld (seed %llu): %s\nlast actions, oldest first:\n", done_,
                      options_.actions, static_cast<unsigned long long>(options_.seed), what.c_str());
         for (const std::string& line : history_) std::fprintf(stderr, "  %s\n", line.c_str());
@@ -235,11 +265,25 @@ private:
     int Between(int low, int high) { return low + static_cast<int>(Below(static_cast<std::uint64_t>(high - low + 1))); }
     bool Chance(int percent) { return Below(100) < static_cast<std::uint64_t>(percent); }
 
-    void Act(long index, bool last)
+    void Act(long index)
     {
-        if (last) {
+        if (index == Total() - 1) {
             Note(index, "QUIT");
             QTest::mouseClick(quit_, Qt::LeftButton);
+            return;
+        }
+        if (index >= options_.actions - 1) {
+            DialogRound(index, index - (options_.actions - 1));
+            return;
+        }
+        // While the Save dialog or one of its questions is open, the user soon answers it.
+        if (SaveDialogOpen() && Chance(30)) {
+            static const auto kAnswering = static_cast<std::size_t>(
+                std::find_if(kActions.begin(), kActions.end(),
+                             [](const Action& action) { return std::strcmp(action.name, "answering the Save dialog") == 0; }) -
+                kActions.begin());
+            ++actionsOfKind_[kAnswering];
+            AnswerSaveDialog(index);
             return;
         }
         static const int kTotalWeight = std::accumulate(
@@ -257,7 +301,7 @@ private:
         const char* name;
         void (*act)(Soak& soak, long index);
     };
-    static constexpr std::size_t kActionKinds = 20;
+    static constexpr std::size_t kActionKinds = 23;
     static const std::array<Action, kActionKinds> kActions;
 
     void Click(long index, QPushButton* button, const char* name)
@@ -282,6 +326,13 @@ private:
     {
         static constexpr std::array<const char*, 4> kSpeeds{"RealTime", "HalfSpeed", "QuarterSpeed", "OneTenth"};
         Choose(index, kSpeeds[Below(kSpeeds.size())]);
+    }
+
+    void ChooseZoom(long index)
+    {
+        static constexpr std::array<const char*, 6> kZooms{"ZoomFit", "Zoom100", "Zoom150",
+                                                           "Zoom200", "ZoomIn",  "ZoomOut"};
+        Choose(index, kZooms[Below(kZooms.size())]);
     }
 
     void CloseInformation(long index)
@@ -404,8 +455,128 @@ private:
         }
     }
 
+    // The Save dialog: the one on the screen where there is one.
+    QFileDialog* SaveDialog() const
+    {
+        const QList<QFileDialog*> dialogs = form_.findChildren<QFileDialog*>(QStringLiteral("SavePictureDialog"));
+        for (QFileDialog* dialog : dialogs)
+            if (dialog->isVisible()) return dialog;
+        return dialogs.isEmpty() ? nullptr : dialogs.front();
+    }
+
+    // The message boxes of saving that are open: a failure, or the question whether to
+    // replace a file.
+    std::vector<QMessageBox*> SaveQuestions() const
+    {
+        std::vector<QMessageBox*> open;
+        for (QMessageBox* box : form_.findChildren<QMessageBox*>())
+            if (box->isVisible()) open.push_back(box);
+        return open;
+    }
+
+    bool SaveDialogOpen() const
+    {
+        const QFileDialog* dialog = SaveDialog();
+        return (dialog != nullptr && dialog->isVisible()) || !SaveQuestions().empty();
+    }
+
+    // A name in the soak's folder, from a few that come back (so that some are there, and
+    // the user is asked before one is replaced), in every format and without a known suffix;
+    // sometimes one in a folder that is not there, which fails.
+    QString SaveName()
+    {
+        static constexpr std::array<const char*, 7> kSuffixes{".png", ".jpg", ".JPEG", ".bmp", "", ".txt", ".png.old"};
+        if (Chance(10)) return QStringLiteral("no such folder/picture.png");
+        return QStringLiteral("picture-%1%2").arg(Below(3)).arg(QLatin1String(kSuffixes[Below(kSuffixes.size())]));
+    }
+
+    // Closes a failure's message, answers the question whether to replace a file, or cancels
+    // the Save dialog or saves the picture from it.
+    void AnswerSaveDialog(long index)
+    {
+        const std::vector<QMessageBox*> questions = SaveQuestions();
+        if (!questions.empty()) {
+            QMessageBox* box = questions.back();
+            const bool yes = box->button(QMessageBox::Yes) != nullptr && Chance(50);
+            Note(index, "answer " + box->objectName().toStdString() + (yes ? " with Yes" : " with its default"));
+            if (yes) {
+                box->button(QMessageBox::Yes)->click();
+            } else {
+                QTest::keyClick(box, Qt::Key_Escape);
+            }
+            return;
+        }
+        QFileDialog* dialog = SaveDialog();
+        if (dialog == nullptr || !dialog->isVisible()) {
+            Note(index, "nothing to answer");
+            return;
+        }
+        if (Chance(60)) {
+            Note(index, "cancel the Save dialog");
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        const QString name = SaveName();
+        Note(index, "save the picture as " + name.toStdString());
+        // as the user does: goes to the pictures folder, types the name, presses Enter
+        dialog->setDirectory(pictures_);
+        auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (nameBox == nullptr) Fail("the Save dialog has no box for the file name");
+        nameBox->setText(name);
+        QTest::keyClick(dialog, Qt::Key_Return);
+    }
+
+    // The closing round: even steps open the Save dialog (the heap in use taken just before),
+    // odd steps cancel it. The first step closes whatever the random actions left open.
+    void DialogRound(long index, long step)
+    {
+        if (step == 0) {
+            for (QMessageBox* box : SaveQuestions()) QTest::keyClick(box, Qt::Key_Escape);
+            if (QFileDialog* dialog = SaveDialog()) dialog->reject();
+        }
+        if (step % 2 == 0) {
+            dialogHeap_.push_back(HeapBytesInUse());
+            if (step == 0 || step == 2 * options_.dialogs - 2) dialogResident_.push_back(ResidentKilobytes());
+            Choose(index, "SavePicture");
+            return;
+        }
+        QFileDialog* dialog = SaveDialog();
+        if (dialog == nullptr || !dialog->isVisible()) Fail("the Save dialog did not open");
+        Note(index, "cancel the Save dialog");
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    }
+
+    // After the first dialogs of the closing round, the heap in use grows by kDialogBytesLimit
+    // at most from one opening to the next: the median of those steps, so that what comes
+    // once in the round (a run in progress that ends in its report, Qt's caches at their
+    // times) does not count as the dialog's, while a dialog that leaves something behind
+    // each time does.
+    void CheckDialogMemory()
+    {
+        const auto count = static_cast<long>(dialogHeap_.size());
+        if (count < kWarmUpDialogs + 10) return;
+        std::vector<double> steps;
+        for (auto i = static_cast<std::size_t>(kWarmUpDialogs) + 1; i < dialogHeap_.size(); ++i)
+            steps.push_back(static_cast<double>(dialogHeap_[i]) - static_cast<double>(dialogHeap_[i - 1]));
+        std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() / 2), steps.end());
+        const double perDialog = steps[steps.size() / 2];
+        const auto kilobytes = [this](long i) { return static_cast<double>(dialogHeap_[static_cast<std::size_t>(i)]) / 1024; };
+        std::printf(
+            "soak: the Save dialog opened and cancelled %ld times in a row: heap in use %.0f kB before the first,"
+            " %.0f kB before the %ldth, %.0f kB before the last; %.0f bytes a dialog after the first %ld (the median"
+            " step; limit %.0f);"
+            " resident %ld kB before the first, %ld kB before the last\n",
+            count, kilobytes(0), kilobytes(kWarmUpDialogs), kWarmUpDialogs + 1, kilobytes(count - 1), perDialog,
+            kWarmUpDialogs, kDialogBytesLimit, dialogResident_.front(), dialogResident_.back());
+        if (perDialog > kDialogBytesLimit) {
+            Fail("the heap grows by " + std::to_string(static_cast<long>(perDialog)) +
+                 " bytes with each Save dialog opened and cancelled");
+        }
+    }
+
     Form1& form_;
     Options options_;
+    QString pictures_;  // where the pictures go: the Pictures folder of the soak's home
     std::mt19937_64 random_;
     QtDrawingArea* picture_;
     QPushButton* run_;
@@ -422,6 +593,8 @@ private:
     long pingsDelivered_ = 0;
     std::deque<std::string> history_;
     std::array<long, kActionKinds> actionsOfKind_{};
+    std::vector<std::size_t> dialogHeap_;
+    std::vector<long> dialogResident_;
 
     std::thread watchdog_;
     std::atomic<long> progress_{0};
@@ -448,6 +621,9 @@ const std::array<Soak::Action, Soak::kActionKinds> Soak::kActions{{
     {1, "copying the picture", [](Soak& soak, long index) { soak.Choose(index, "CopyPicture"); }},
     {1, "copying the results", [](Soak& soak, long index) { soak.Choose(index, "CopyResults"); }},
     {1, "momentum and energy", [](Soak& soak, long index) { soak.Choose(index, "MomentumAndEnergy"); }},
+    {1, "the Save dialog", [](Soak& soak, long index) { soak.Choose(index, "SavePicture"); }},
+    {1, "answering the Save dialog", [](Soak& soak, long index) { soak.AnswerSaveDialog(index); }},
+    {1, "zoom", [](Soak& soak, long index) { soak.ChooseZoom(index); }},
     {15, "nothing", [](Soak& soak, long index) { soak.Note(index, "nothing"); }},
 }};
 
@@ -465,14 +641,25 @@ int main(int argc, char* argv[])
 {
     const Options options = ReadOptions(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A home of the soak's own: the Save dialog starts in its Pictures folder, the pictures go
+    // there, and so do Qt's settings of the dialog; nothing of the user's is touched.
+    const QTemporaryDir home;
+    const QString pictures = home.filePath(QStringLiteral("Pictures"));
+    if (!home.isValid() || !QDir().mkpath(pictures)) {
+        std::fprintf(stderr, "soak: no temporary home folder\n");
+        return 1;
+    }
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_CONFIG_HOME");
     qInstallMessageHandler(Message);
     QApplication app(argc, argv);
+    const IsolatedSettings settings;
     std::printf("soak: seed %llu, %ld actions\n", static_cast<unsigned long long>(options.seed), options.actions);
     std::fflush(stdout);
     Form1 form(std::make_unique<SeededSource>(options.seed));
     form.SetPaced(options.paced);
     form.show();
-    Soak soak(form, options);
+    Soak soak(form, options, pictures);
     soak.Start();
     const int status = QApplication::exec();
     return soak.Finish(status);

@@ -131,6 +131,17 @@ class CatalogueCheck(unittest.TestCase):
             self.assertEqual(json.loads(lines[1][len(prefix):-len(suffix)]), json.load(f))
         self.assertIn('"LANCER"', lines[1])
 
+    def test_table_of_some_contexts(self):
+        path = self.write("de", SOUND)
+        table = os.path.join(self.folder.name, "table.json")
+        self.assertEqual(self.tool.main(["table", "--json", table, "--contexts", "Form1", "Numbers", "--", path]), 0)
+        with open(table, encoding="utf-8") as f:
+            language = json.load(f)["languages"][0]
+        self.assertEqual(sorted(language["messages"]), ["Form1", "Numbers"])
+        self.assertEqual(len(language["messages"]["Numbers"]), 3)
+        # the name and the direction come from the whole catalogue
+        self.assertEqual((language["name"], language["direction"]), ("Deutsch", "ltr"))
+
     def test_sources_are_the_files_of_each_folder_not_its_subfolders(self):
         root = self.folder.name
         for name in ["web/page.js", "web/Page.cpp", "web/Page.h", "web/shell.html", "web/node_modules/x/index.js",

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <set>
 #include <string>
 
@@ -36,14 +38,40 @@ bool IsData(const QString& text)
     return data.match(text).hasMatch();
 }
 
+// The lines after the first of the catalogue's texts that have more than one ("[kg·cm/s]"
+// below a row's name), from the marked catalogue's source (the .ts beside its .qm).
+std::set<QString> ContinuedLines()
+{
+    QString path = QStringLiteral(PSEUDO_CATALOGUE);
+    path.replace(QStringLiteral(".qm"), QStringLiteral(".ts"));
+    QFile file(path);
+    std::set<QString> lines;
+    if (!file.open(QIODevice::ReadOnly)) return lines;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement() || xml.name() != QLatin1String("source")) continue;
+        const QStringList parts = xml.readElementText().split(QLatin1Char('\n'));
+        for (qsizetype i = 1; i < parts.size(); ++i) lines.insert(parts.at(i));
+    }
+    return lines;
+}
+
 class Shown {
 public:
-    // Each line of a text that is no data must come from the catalogue.
+    // Each line of a text that is no data must come from the catalogue: start a text of it
+    // or go on with the one above, as a text of more than one line does.
     void Add(const QString& where, const QString& text)
     {
         if (IsData(text)) return;
+        bool inCatalogueText = false;
         for (const QString& line : text.split(QLatin1Char('\n'))) {
-            if (!line.startsWith(kMark)) faults_.insert(where.toStdString() + ": \"" + line.toStdString() + "\"");
+            if (line.startsWith(kMark) || (inCatalogueText && continued_.count(line) != 0)) {
+                inCatalogueText = true;
+                continue;
+            }
+            inCatalogueText = false;
+            faults_.insert(where.toStdString() + ": \"" + line.toStdString() + "\"");
         }
     }
 
@@ -87,6 +115,7 @@ public:
 
 private:
     std::set<std::string> faults_;
+    const std::set<QString> continued_ = ContinuedLines();
 };
 
 void Click(const Form1& form, const char* button)

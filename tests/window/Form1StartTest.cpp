@@ -201,13 +201,15 @@ TEST_F(Form1Start, SceneLabelsVisibleAtStart)
 TEST_F(Form1Start, MenusAndTheirItems)
 {
     const QList<QAction*> menus = form.menuBar()->actions();
-    // the designed two, and the classroom's menu after them
+    // the designed two, and the classroom's menu after them; each caption's first letter is
+    // its mnemonic (Alt+O, Alt+I, Alt+V), its words are as designed
     ASSERT_EQ(menus.size(), 3);
-    EXPECT_EQ(menus[0]->text(), "Options");
+    EXPECT_EQ(menus[0]->text(), "&Options");
     EXPECT_EQ(menus[0]->menu()->objectName(), "MyOptions");
-    EXPECT_EQ(menus[1]->text(), "Info");
+    EXPECT_EQ(menus[1]->text(), "&Info");
     EXPECT_EQ(menus[1]->menu()->objectName(), "Info");
-    EXPECT_EQ(menus[2]->text(), "View");
+    EXPECT_EQ(menus[2]->text(), "&View");
+    for (const QAction* menu : menus) EXPECT_EQ(menu->iconText(), menu->text().remove('&'));
 
     ExpectItems(*menus[0]->menu(), {{"Collision", "Studying the Collosion"}, {"Game", "The Collision Problem"}});
     ExpectItems(*menus[1]->menu(), {{"Info1", "Info Studying the Collision"}, {"Info2", "Info Collision Problem"}});

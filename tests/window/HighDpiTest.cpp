@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QBackingStore>
 #include <QImage>
+#include <QTest>
 #include <cmath>
 
 #include "drawing/DrawArrow.h"
 #include "drawing/DrawingArea.h"
 #include "drawing/Palette.h"
+#include "tests/window/WindowTestSupport.h"
 #include "window/QtDrawingArea.h"
 
 namespace {
@@ -110,6 +113,30 @@ TEST_F(HighDpi, ClearLeavesNothingOfThePictureBefore)
     fresh.Clear();
     lastPicture(fresh);
     EXPECT_EQ(area.Image(), fresh.Image()) << "at a device-pixel ratio of " << Ratio();
+}
+
+// What reaches the screen is the kept image, device pixel for device pixel: after passes that
+// move a ball and redraw only where it changed, the screen shows every pixel of the image,
+// the ball where the image has it and nothing where it was.
+TEST_F(HighDpi, ScreenShowsTheImageDevicePixelForDevicePixel)
+{
+    ShowActive(area);
+    for (int pass = 0; pass < 6; ++pass) {
+        area.Clear();
+        area.SetFillColour(Rgb{255, 0, 0});
+        area.Circle(120.0F + 37.0F * static_cast<float>(pass), 40, 20, std::nullopt);
+        area.Line(0, -150, kAreaWidth, -150, kBlue);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return area.PictureShown() == area.PicturesDrawn(); })) << pass;
+    }
+    // The window's pixels as the platform holds them, in device pixels.
+    QPaintDevice* store = area.backingStore()->paintDevice();
+    ASSERT_EQ(store->devType(), QInternal::Image);
+    const QImage screen = static_cast<QImage*>(store)->convertToFormat(area.Image().format());
+    ASSERT_EQ(screen.size(), area.Image().size()) << "at a device-pixel ratio of " << Ratio();
+    int differ = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) differ += screen.pixel(x, y) != area.Image().pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differ, 0) << "at a device-pixel ratio of " << Ratio();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -193,7 +194,7 @@ TEST_F(Keyboard, AltLeadsIntoTheMenuBarAndEscapeBack)
 
     Type(Qt::Key_Alt);
     EXPECT_EQ(Focus(), form.menuBar());
-    EXPECT_EQ(form.menuBar()->activeAction()->text(), "Options");
+    EXPECT_EQ(form.menuBar()->activeAction()->menu(), Menu("MyOptions"));
     Type(Qt::Key_Down);
     ASSERT_EQ(QApplication::activePopupWidget(), Menu("MyOptions"));
     Type(Qt::Key_Escape);
@@ -206,6 +207,38 @@ TEST_F(Keyboard, AltLeadsIntoTheMenuBarAndEscapeBack)
     Type(Qt::Key_Down);
     Type(Qt::Key_Return);
     EXPECT_FALSE(scene.problemMode);  // "Studying the Collosion"
+}
+
+// Alt and the underlined letter of a menu's caption open that menu, from wherever the focus
+// is; the letter types nothing into a box.
+TEST_F(Keyboard, AltAndALetterOpenItsMenu)
+{
+    struct MenuKey {
+        Qt::Key key;
+        const char* menu;
+        const char* focus;
+    };
+    const MenuKey keys[] = {
+        {Qt::Key_V, "View", "VScroll1"},
+        {Qt::Key_O, "MyOptions", "Text1(1)"},
+        {Qt::Key_I, "Info", "Command3"},
+        {Qt::Key_V, "View", "Text1(2)"},
+    };
+    for (const MenuKey& k : keys) {
+        auto* target = Control<QWidget>(form, k.focus);
+        target->setFocus(Qt::OtherFocusReason);
+        const QString text =
+            qobject_cast<QLineEdit*>(target) != nullptr ? qobject_cast<QLineEdit*>(target)->text() : "";
+        Type(k.key, Qt::AltModifier);
+        EXPECT_EQ(QApplication::activePopupWidget(), Menu(k.menu)) << k.menu << " from " << k.focus;
+        Type(Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        if (auto* box = qobject_cast<QLineEdit*>(target)) {
+            EXPECT_EQ(box->text(), text) << k.focus;
+        }
+        // Escape again leaves the menu bar
+        if (Focus() == form.menuBar()) Type(Qt::Key_Escape);
+    }
 }
 
 // How many pixels of a widget's picture, as it draws itself now, show the desktop's

@@ -122,24 +122,24 @@ TEST_P(WindowSpeaks, ItsLanguage)
 }
 
 const SpeechCase kSpeech[] = {
-    {"de", QLocale(QLocale::German, QLocale::Germany), "ELASTISCHER STOSS", "Optionen", "START", "ZURÜCKSETZEN",
+    {"de", QLocale(QLocale::German, QLocale::Germany), "ELASTISCHER STOSS", "&Optionen", "START", "ZURÜCKSETZEN",
      "V1 [cm/s]", "d = 1,5 cm", "Vor dem Stoß:", "v1 (1,85 ; 0,75)  cm/s", "Winkel ( v1, v1' ) = 135,75°",
      "X  (Zentrallinie)"},
-    {"fr", QLocale(QLocale::French, QLocale::France), "CHOC ÉLASTIQUE", "Options", "LANCER", "RÉINITIALISER",
+    {"fr", QLocale(QLocale::French, QLocale::France), "CHOC ÉLASTIQUE", "&Options", "LANCER", "RÉINITIALISER",
      "V1 [cm/s]", "d = 1,5 cm", "Avant le choc :", "v1 (1,85 ; 0,75)  cm/s", "angle ( v1, v1' ) = 135,75°",
      "X  (ligne des centres)"},
-    {"es", QLocale(QLocale::Spanish, QLocale::Mexico), "CHOQUE ELÁSTICO", "Opciones", "INICIAR", "REINICIAR",
+    {"es", QLocale(QLocale::Spanish, QLocale::Mexico), "CHOQUE ELÁSTICO", "&Opciones", "INICIAR", "REINICIAR",
      "V1 [cm/s]", "d = 1.5 cm", "Antes del choque:", "v1 (1.85 ; 0.75)  cm/s", "ángulo ( v1, v1' ) = 135.75°",
      "X  (línea de centros)"},
-    {"pt_BR", QLocale(QLocale::Portuguese, QLocale::Brazil), "COLISÃO ELÁSTICA", "Opções", "INICIAR", "REINICIAR",
+    {"pt_BR", QLocale(QLocale::Portuguese, QLocale::Brazil), "COLISÃO ELÁSTICA", "&Opções", "INICIAR", "REINICIAR",
      "V1 [cm/s]", "d = 1,5 cm", "Antes da colisão:", "v1 (1,85 ; 0,75)  cm/s", "ângulo ( v1, v1' ) = 135,75°",
      "X  (linha dos centros)"},
-    {"ru", QLocale(QLocale::Russian, QLocale::Russia), "УПРУГИЙ УДАР", "Режим", "ПУСК", "СБРОС", "V1 [см/с]",
+    {"ru", QLocale(QLocale::Russian, QLocale::Russia), "УПРУГИЙ УДАР", "&Режим", "ПУСК", "СБРОС", "V1 [см/с]",
      "d = 1,5 см", "До удара:", "v1 (1,85 ; 0,75)  см/с", "угол ( v1, v1' ) = 135,75°", "X  (линия центров)"},
-    {"zh_CN", QLocale(QLocale::Chinese, QLocale::China), "弹性碰撞", "选项", "运行", "重置", "V1 [cm/s]", "d = 1.5 cm",
+    {"zh_CN", QLocale(QLocale::Chinese, QLocale::China), "弹性碰撞", "选项(&O)", "运行", "重置", "V1 [cm/s]", "d = 1.5 cm",
      "碰撞前：", "v1 (1.85 , 0.75)  cm/s", "夹角 ( v1, v1' ) = 135.75°", "X  （连心线）"},
     // Arabic-Indic digits with the Arabic decimal separator, one script to a number
-    {"ar", QLocale(QLocale::Arabic, QLocale::Egypt), "التصادم المرن", "خيارات", "تشغيل", "إعادة الضبط", "V1 [cm/s]",
+    {"ar", QLocale(QLocale::Arabic, QLocale::Egypt), "التصادم المرن", "&خيارات", "تشغيل", "إعادة الضبط", "V1 [cm/s]",
      "d = ١٫٥ cm", "قبل التصادم:", "\u200Fv1 ( ١٫٨٥ ، ٠٫٧٥ ) cm/s", "الزاوية ( v1، v1'\u200E ) = ١٣٥٫٧٥°",
      "X  (خط المركزين)"},
 };

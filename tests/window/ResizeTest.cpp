@@ -36,10 +36,21 @@ protected:
     }
 };
 
+// Where the frame goes along one direction: to its place by the window's outer size (the
+// middle across, the upper third down); as far as it fits, that is against the far edge of
+// the inside, where its place would push it out; at the start where the inside is smaller
+// than the frame and scrolls.
+enum class Placing { ByOuterSize, AgainstFarEdge, AtStartScrolling };
+
 struct WindowSize {
     const char* name;
     QSize size;
-    bool scrolls;  // smaller than the frame: the inside scrolls
+    // The size above is that of the inside: the window's own parts (menu bar, and for
+    // plusScrollBar a scroll bar's width across) come on top of it.
+    bool ofTheInside;
+    bool plusScrollBar;
+    Placing across;
+    Placing down;
 };
 
 void PrintTo(const WindowSize& c, std::ostream* os) { *os << c.name; }
@@ -50,7 +61,13 @@ protected:
     {
         ShowActive(form);
         form.showNormal();
-        form.resize(GetParam().size);
+        QCoreApplication::processEvents();
+        // the window's parts around its inside, measured while nothing scrolls
+        const QSize parts = form.frameGeometry().size() - Scroller()->viewport()->size();
+        QSize size = GetParam().size;
+        if (GetParam().ofTheInside) size += parts;
+        if (GetParam().plusScrollBar) size.rwidth() += Scroller()->verticalScrollBar()->sizeHint().width();
+        form.resize(size - (form.frameGeometry().size() - form.size()));
         QCoreApplication::processEvents();
     }
 
@@ -59,17 +76,40 @@ protected:
     Form1 form;
 };
 
+// The frame's place along one direction: start and extent of the frame, the inside's extent,
+// its place by the outer size, and whether the inside scrolls that way.
+void ExpectPlaced(const char* direction, Placing placing, int start, int frame, int inside, int byOuterSize,
+                  bool scrolls)
+{
+    SCOPED_TRACE(direction);
+    switch (placing) {
+    case Placing::ByOuterSize:
+        EXPECT_EQ(start, byOuterSize);
+        EXPECT_FALSE(scrolls);
+        break;
+    case Placing::AgainstFarEdge:
+        // a case of this kind lies where the place by the outer size would not fit
+        EXPECT_LT(inside - frame, byOuterSize) << "not a case of the clamped band";
+        EXPECT_EQ(start + frame, inside);
+        EXPECT_FALSE(scrolls);
+        break;
+    case Placing::AtStartScrolling:
+        EXPECT_LT(inside, frame);
+        EXPECT_EQ(start, 0);
+        EXPECT_TRUE(scrolls);
+        break;
+    }
+}
+
 TEST_P(Resize, FrameStaysPlacedByTheWindowsOuterSize)
 {
     auto* frame = Control<QFrame>(form, "Frame1");
     const QSize outer = form.frameGeometry().size();
-    if (GetParam().scrolls) {
-        EXPECT_EQ(frame->pos(), QPoint(0, 0));
-        return;
-    }
-    EXPECT_EQ(frame->pos(), QPoint((outer.width() - kFrame.width()) / 2, (outer.height() - kFrame.height()) / 3));
-    EXPECT_FALSE(Scroller()->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(Scroller()->verticalScrollBar()->isVisible());
+    const QSize inside = Scroller()->viewport()->size();
+    ExpectPlaced("across", GetParam().across, frame->x(), kFrame.width(), inside.width(),
+                 (outer.width() - kFrame.width()) / 2, Scroller()->horizontalScrollBar()->isVisible());
+    ExpectPlaced("down", GetParam().down, frame->y(), kFrame.height(), inside.height(),
+                 (outer.height() - kFrame.height()) / 3, Scroller()->verticalScrollBar()->isVisible());
 }
 
 // Each control can be brought into the window's inside, as the focus moving to it does.
@@ -109,9 +149,22 @@ TEST_P(Resize, PictureRedrawsInARun)
     }
 }
 
+constexpr Placing kOuter = Placing::ByOuterSize;
+constexpr Placing kFar = Placing::AgainstFarEdge;
+constexpr Placing kScrolls = Placing::AtStartScrolling;
+
 const WindowSize kSizes[] = {
-    {"Large", {1280, 1000}, false},     {"Laptop1024x700", {1024, 700}, false}, {"Projector800x600", {800, 600}, false},
-    {"Small640x480", {640, 480}, true}, {"Tiny300x200", {300, 200}, true},
+    {"Large", {1280, 1000}, false, false, kOuter, kOuter},
+    {"Laptop1024x700", {1024, 700}, false, false, kOuter, kOuter},
+    {"Projector800x600", {800, 600}, false, false, kOuter, kOuter},
+    // an inside 5 pixels taller than the frame: the upper third would push its bottom out
+    {"InsideFramePlus5Down", {1000, 553 + 5}, true, false, kOuter, kFar},
+    {"InsideJustTheFrameDown", {900, 553}, true, false, kOuter, kFar},
+    // too low for the frame, so a scroll bar takes its width: 6 pixels across are left over
+    {"TooLowAndFramePlus6Across", {777 + 6, 400}, true, true, kFar, kScrolls},
+    {"TooLowAndWide", {1000, 400}, true, true, kOuter, kScrolls},
+    {"Small640x480", {640, 480}, false, false, kScrolls, kScrolls},
+    {"Tiny300x200", {300, 200}, false, false, kScrolls, kScrolls},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Resize, testing::ValuesIn(kSizes),

@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "tests/window/IsolatedSettings.h"
 #include "window/AccessibleTexts.h"
 #include "window/ProgramIdentity.h"
 
@@ -17,11 +18,7 @@ int main(int argc, char* argv[])
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    // The settings that the tests make (the language chosen, say) go to a folder of their own,
-    // not to the user's.
-    const QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    const IsolatedSettings settings;
     // as the program's main() does
     NameTheProgram();
     InstallAccessibleRoles();
