@@ -71,9 +71,14 @@ void Form2::FitText()
     const QRect text = Pixels(kText);
     const int needed = label1_->heightForWidth(text.width());
     extra_ = TranslationInstalled() ? std::max(0, needed - text.height()) : 0;
-    setFixedSize(Pixels(kWindow).size() + QSize(0, extra_));
+    // the same size as before leaves the window as it is (a user's place, a small screen's size)
+    const QSize wanted = Pixels(kWindow).size() + QSize(0, extra_);
+    if (wanted != wanted_) {
+        wanted_ = wanted;
+        setFixedSize(wanted);
+        if (isVisible() && parentWidget() != nullptr) FitOnScreen(*this, *parentWidget());
+    }
     PlaceInside();
-    if (isVisible() && parentWidget() != nullptr) FitOnScreen(*this, *parentWidget());
 }
 
 void Form2::resizeEvent(QResizeEvent* event)
