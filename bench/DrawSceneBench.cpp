@@ -8,6 +8,7 @@
 #include "bench/BenchScenes.h"
 #include "commands/Toolkit.h"
 #include "drawing/DrawScene.h"
+#include "scene/Texts.h"
 #include "tests/doubles/RecordingArea.h"
 #include "window/Form1.h"
 #include "window/QtDrawingArea.h"
@@ -32,11 +33,11 @@ void DrawOnTheWindowAt(benchmark::State& state, MakeScene make, double zoom)
     Scene moved = scene;
     moved.x1 += 0.8F;
     moved.x2 -= 0.8F;
-    const std::string separator = form.Kit().DecimalSeparator();
+    const Texts& texts = form.Kit().CurrentTexts();
     bool odd = false;
     for (auto _ : state) {
         odd = !odd;
-        DrawScene(odd ? moved : scene, separator, *picture);
+        DrawScene(odd ? moved : scene, texts, *picture);
         benchmark::DoNotOptimize(picture->Image().constBits());
     }
 }

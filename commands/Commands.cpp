@@ -12,6 +12,7 @@
 #include "scene/Failure.h"
 #include "scene/NumberText.h"
 #include "scene/Scene.h"
+#include "scene/Texts.h"
 #include "scene/Units.h"
 
 namespace {
@@ -86,7 +87,7 @@ void ResetCommand(Scene& scene, Toolkit& kit, DrawingArea& area)
 void StudyModeCommand(Scene& scene, Toolkit& kit, DrawingArea& area)
 {
     scene.problemMode = false;
-    kit.SetCaption("ELASTIC COLLISION");
+    kit.SetCaption(kit.CurrentTexts().Line(TextId::StudyCaption));
     for (Box box : {Box::V2, Box::M1, Box::M2}) kit.EnableBox(box, true);
     area.SetLabelLeft({LabelGroup::SceneCaption, 0}, static_cast<float>(scene.xMax / 2.0));
     ResetScene(scene, kit, area);
@@ -99,7 +100,7 @@ void PointerPress(Scene& scene, Toolkit& kit, DrawingArea& area, int button, flo
     const double d2 = PointerDistance(x, y, scene.x2, scene.y2);
     scene.drag1 = false;
     scene.drag2 = false;
-    if (ApplyPressRule(scene, button, d1, d2)) DrawScene(scene, kit.DecimalSeparator(), area);
+    if (ApplyPressRule(scene, button, d1, d2)) DrawScene(scene, kit.CurrentTexts(), area);
 }
 
 bool BallUnderPointer(const Scene& scene, float x, float y)
@@ -113,10 +114,10 @@ void PointerRelease(Scene& scene, Toolkit& kit, DrawingArea& area, float x)
 {
     if (scene.drag1) {
         Store(scene.x1, Num(x));
-        DrawScene(scene, kit.DecimalSeparator(), area);
+        DrawScene(scene, kit.CurrentTexts(), area);
     } else if (scene.drag2) {
         Store(scene.x2, Num(x));
-        DrawScene(scene, kit.DecimalSeparator(), area);
+        DrawScene(scene, kit.CurrentTexts(), area);
     }
     scene.drag1 = false;
     scene.drag2 = false;
@@ -126,7 +127,7 @@ void KeyboardRule(Scene& scene, Toolkit& kit, DrawingArea& area, Box box, int ke
 {
     if (keyCode < kKeypadZeroCode || keyCode > kKeypadNineCode) return;
     TakeSpeed(scene, kit, box);
-    DrawScene(scene, kit.DecimalSeparator(), area);
+    DrawScene(scene, kit.CurrentTexts(), area);
     DrawSpeedArrows(scene, area);
 }
 

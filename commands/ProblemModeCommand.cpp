@@ -5,6 +5,7 @@
 #include "drawing/DrawingArea.h"
 #include "problem/ProblemSetup.h"
 #include "scene/Scene.h"
+#include "scene/Texts.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void ProblemModeCommand(Scene& scene, Toolkit& kit, DrawingArea& area, UniformSo
     // ball 2's radius, which sizes the hole, comes from this reset
     ResetScene(scene, kit, area);
     PoseProblem(scene, random);
-    kit.SetCaption("THE COLLISION PROBLEM");
+    kit.SetCaption(kit.CurrentTexts().Line(TextId::ProblemCaption));
     PrepareBoxes(kit);
     PlaceDistanceLabel(scene, area);
     // reads V2 = 0 and the masses, and draws the new problem

@@ -6,6 +6,7 @@
 #include "scene/Failure.h"
 #include "scene/NumberText.h"
 #include "scene/Scene.h"
+#include "scene/Texts.h"
 #include "scene/Units.h"
 
 namespace {
@@ -61,11 +62,11 @@ void ResetScene(Scene& scene, Toolkit& kit, DrawingArea& area)
     ReadInputs(scene, kit);
     PutOnTracks(scene, kit.ScrollMax(), kit.ScrollValue());
     for (int i = 0; i < kSceneCaptionCount; ++i) area.ShowLabel({LabelGroup::SceneCaption, i}, true);
-    DrawScene(scene, kit.DecimalSeparator(), area);
+    DrawScene(scene, kit.CurrentTexts(), area);
 }
 
 void SetImpact(Scene& scene, Toolkit& kit, DrawingArea& area, std::int16_t maximum, std::int16_t value)
 {
     PutOnTracks(scene, maximum, value);
-    DrawScene(scene, kit.DecimalSeparator(), area);
+    DrawScene(scene, kit.CurrentTexts(), area);
 }

@@ -7,6 +7,7 @@
 #include "scene/Failure.h"
 #include "scene/Report.h"
 #include "scene/Scene.h"
+#include "scene/Texts.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void WriteLine(const Scene& scene, DrawingArea& area, int i, const std::string& 
 
 void ResultsReport(Scene& scene, Toolkit& kit, DrawingArea& area)
 {
-    const ReportLines lines = ReportValues(scene, kit.DecimalSeparator());
+    const ReportLines lines = ReportValues(scene, kit.CurrentTexts());
     ShowResultLines(area);
     for (int i = 0; i < kResultLineCount; ++i) WriteLine(scene, area, i, lines[static_cast<std::size_t>(i)]);
 }

@@ -9,6 +9,7 @@
 #include "scene/Failure.h"
 #include "scene/NumberText.h"
 #include "scene/Scene.h"
+#include "scene/Texts.h"
 #include "scene/Units.h"
 
 namespace {
@@ -79,7 +80,7 @@ PassOutcome RunPass(RunState& run, Scene& scene, Toolkit& kit, DrawingArea& area
         TargetBounce(scene, run.lastT);
         if (WallStop(scene, run.passThrough)) return PassOutcome::WallStop;
     }
-    DrawScene(scene, kit.DecimalSeparator(), area);
+    DrawScene(scene, kit.CurrentTexts(), area);
     return PassOutcome::GoingOn;
 }
 

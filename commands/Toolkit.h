@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+class Texts;
+
 // The push buttons of the main window.
 enum class Button {
     Quit,   // Command1
@@ -55,6 +57,7 @@ public:
     // The main window's caption.
     virtual void SetCaption(const std::string& caption) = 0;
 
-    // The decimal separator of the user's locale.
-    virtual std::string DecimalSeparator() const = 0;
+    // The texts that the procedures write into captions and labels, in the user's language
+    // and number style.
+    virtual const Texts& CurrentTexts() const = 0;
 };

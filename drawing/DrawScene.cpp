@@ -12,6 +12,7 @@
 #include "scene/Failure.h"
 #include "scene/NumberText.h"
 #include "scene/Scene.h"
+#include "scene/Texts.h"
 #include "scene/Units.h"
 
 namespace {
@@ -106,13 +107,8 @@ void PlaceAxisCaptions(const Scene& scene, ScenePoint c, DrawingArea& area)
     area.MoveLabel(kTangentCaption, Need(tangentEnd.x), Need(tangentEnd.y));
 }
 
-std::string CentimetreCaption(const std::string& name, float cm, const std::string& separator)
-{
-    return name + PlainNumberText(static_cast<double>(cm), separator) + " cm";
-}
-
 // Label1(0), centred vertically between the tracks, shows their distance in cm.
-void PlaceDistanceLabel(const Scene& scene, const std::string& separator, DrawingArea& area)
+void PlaceDistanceLabel(const Scene& scene, const Texts& texts, DrawingArea& area)
 {
     const Num h = area.LabelHeight(kDistanceLabel);
     // top = (h + y1 + y2) / 2
@@ -120,12 +116,11 @@ void PlaceDistanceLabel(const Scene& scene, const std::string& separator, Drawin
     // d = |y1 − y2| / 10, in single precision
     const float d = Need(Abs(Num(scene.y1) - Num(scene.y2)) / Num(kSceneUnitsPerCm));
     area.SetLabelTop(kDistanceLabel, top);
-    area.SetLabelCaption(kDistanceLabel, CentimetreCaption("d = ", d, separator));
+    area.SetLabelCaption(kDistanceLabel, texts.Line(TextId::TrackDistance, {PlainNumberText(d, texts.Numbers())}));
 }
 
 // A radius label stands on the highest point of its ball, flush with the ball's left side.
-void PlaceRadiusLabel(LabelId label, const std::string& name, float x, float y, float r, const std::string& separator,
-                      DrawingArea& area)
+void PlaceRadiusLabel(LabelId label, TextId caption, float x, float y, float r, const Texts& texts, DrawingArea& area)
 {
     const Num h = area.LabelHeight(label);
     // top = h + r + y
@@ -136,10 +131,10 @@ void PlaceRadiusLabel(LabelId label, const std::string& name, float x, float y, 
     const float cm = Need(Num(r) / Num(kSceneUnitsPerCm));
     area.SetLabelTop(label, top);
     area.SetLabelLeft(label, left);
-    area.SetLabelCaption(label, CentimetreCaption(name, cm, separator));
+    area.SetLabelCaption(label, texts.Line(caption, {PlainNumberText(cm, texts.Numbers())}));
 }
 
-void DrawPicture(const Scene& scene, const std::string& separator, DrawingArea& area)
+void DrawPicture(const Scene& scene, const Texts& texts, DrawingArea& area)
 {
     area.Clear();
     if (!scene.running) DrawTrackLines(scene, area);
@@ -152,19 +147,24 @@ void DrawPicture(const Scene& scene, const std::string& separator, DrawingArea& 
     else
         DrawVelocityArrows(scene, area);
     PlaceAxisCaptions(scene, captionOrigin, area);
-    PlaceDistanceLabel(scene, separator, area);
-    PlaceRadiusLabel(kRadius1Label, "r1 = ", scene.x1, scene.y1, scene.r1, separator, area);
-    PlaceRadiusLabel(kRadius2Label, "r2 = ", scene.x2, scene.y2, scene.r2, separator, area);
+    PlaceDistanceLabel(scene, texts, area);
+    PlaceRadiusLabel(kRadius1Label, TextId::Radius1, scene.x1, scene.y1, scene.r1, texts, area);
+    PlaceRadiusLabel(kRadius2Label, TextId::Radius2, scene.x2, scene.y2, scene.r2, texts, area);
 }
 
 }  // namespace
 
-void DrawScene(const Scene& scene, const std::string& separator, DrawingArea& area)
+void DrawScene(const Scene& scene, const Texts& texts, DrawingArea& area)
 {
     try {
-        DrawPicture(scene, separator, area);
+        DrawPicture(scene, texts, area);
     } catch (const DrawFailed&) {
         // A failure ends this redraw early; what it drew so far stays.
     }
     LeaveEntrySettings(area);
+}
+
+void DrawScene(const Scene& scene, const std::string& separator, DrawingArea& area)
+{
+    DrawScene(scene, SourceTexts(separator), area);
 }

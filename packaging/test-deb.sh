@@ -9,7 +9,7 @@ version=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # Every Debian package the program cannot start without.
-REQUIRED=(libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation)
+REQUIRED=(libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation qt6-translations-l10n)
 # And those it runs better with: Qt's Wayland platform, for a Wayland desktop.
 RECOMMENDED=(qt6-wayland)
 

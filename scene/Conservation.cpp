@@ -89,3 +89,14 @@ std::array<ConservationRow, 3> ConservationTexts(const ConservationValues& value
 {
     return {Row(values.momentumX, separator), Row(values.momentumY, separator), Row(values.energy, separator)};
 }
+
+std::array<ConservationRow, 3> ConservationTexts(const ConservationValues& values, const NumberStyle& style)
+{
+    auto rows = ConservationTexts(values, std::string("."));
+    for (ConservationRow& row : rows) {
+        for (std::string& cell : row) {
+            if (cell != kNoValueText) cell = StyledNumberText(cell, style);
+        }
+    }
+    return rows;
+}

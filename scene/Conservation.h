@@ -5,6 +5,7 @@
 #include <string>
 
 #include "scene/Decimal.h"
+#include "scene/NumberText.h"
 
 struct Scene;
 
@@ -47,3 +48,5 @@ std::string ShownText(const Decimal& shown, const std::string& separator);
 // after − before, with the given separator ("—" without a value).
 using ConservationRow = std::array<std::string, 3>;
 std::array<ConservationRow, 3> ConservationTexts(const ConservationValues& values, const std::string& separator);
+// The same in a number style: a catalogue's digits, decimal separator and minus sign.
+std::array<ConservationRow, 3> ConservationTexts(const ConservationValues& values, const NumberStyle& style);

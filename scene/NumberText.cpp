@@ -45,6 +45,24 @@ std::string WithSeparator(std::string_view text, const std::string& separator)
     return out;
 }
 
+// A number's text written with "." and 0 to 9 and "-", in a number style.
+std::string InStyle(std::string_view text, const NumberStyle& style)
+{
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (char c : text) {
+        if (c == '.')
+            out += style.separator;
+        else if (c == '-')
+            out += style.minus;
+        else if (c >= '0' && c <= '9')
+            out += style.digits[static_cast<std::size_t>(c - '0')];
+        else
+            out += c;
+    }
+    return out;
+}
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether the binary value lies exactly half-way between two hundredths. Only values whose
@@ -139,7 +157,33 @@ std::string TwoDecimalTextOrDash(Num value, const std::string& separator)
     return value.HasValue() ? TwoDecimalText(value.Value(), separator) : std::string(kNoValueText);
 }
 
-Num InputNumber(std::string_view text)
+std::string PlainNumberText(double value, const NumberStyle& style)
+{
+    return InStyle(PlainNumberText(value, std::string(".")), style);
+}
+
+std::string TwoDecimalText(double value, const NumberStyle& style)
+{
+    return InStyle(TwoDecimalText(value, std::string(".")), style);
+}
+
+std::string StyledNumberText(std::string_view text, const NumberStyle& style) { return InStyle(text, style); }
+
+std::string TwoDecimalTextOrDash(Num value, const NumberStyle& style)
+{
+    return value.HasValue() ? TwoDecimalText(value.Value(), style) : std::string(kNoValueText);
+}
+
+namespace {
+
+// Where the leading number of an input text lies: from its sign or first digit to the end of
+// its digits or exponent; empty when the text starts with no number.
+struct NumberSpan {
+    std::size_t start = 0;
+    std::size_t end = 0;
+};
+
+NumberSpan LeadingNumber(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
@@ -151,7 +195,7 @@ Num InputNumber(std::string_view text)
         ++i;
         while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
     }
-    if (digits == 0) return Num(0.0);
+    if (digits == 0) return {};
     std::size_t end = i;
     // an exponent counts only when digits follow it
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
@@ -161,15 +205,26 @@ Num InputNumber(std::string_view text)
         while (j < text.size() && IsDigit(text[j])) ++j;
         if (j > exponentDigits) end = j;
     }
+    return {start, end};
+}
+
+}  // namespace
+
+Num InputNumber(std::string_view text)
+{
+    const NumberSpan number = LeadingNumber(text);
+    if (number.end == number.start) return Num(0.0);
     // from_chars takes no leading '+'
-    std::size_t from = start;
+    std::size_t from = number.start;
     if (text[from] == '+') ++from;
     double value = 0;
-    auto [ptr, ec] = FromChars(text.data() + from, text.data() + end, value);
+    auto [ptr, ec] = FromChars(text.data() + from, text.data() + number.end, value);
     if (ec == std::errc::result_out_of_range) {
         // beyond the double range: too large has no value, too small reads as zero
-        return DecimalOrder(text.substr(from, end - from)) > 0 ? Num() : Num(0.0);
+        return DecimalOrder(text.substr(from, number.end - from)) > 0 ? Num() : Num(0.0);
     }
     if (ec != std::errc()) return Num(0.0);
     return Num(value);
 }
+
+std::size_t InputNumberLength(std::string_view text) { return LeadingNumber(text).end; }

@@ -4,11 +4,10 @@
 
 #include "scene/NumberText.h"
 #include "scene/Scene.h"
+#include "scene/Texts.h"
 #include "scene/Units.h"
 
 namespace {
-
-const std::string kDegreeSign = "\u00B0";
 
 // The numbers and texts of the twelve lines. A component without a value shows as a dash:
 // a run without a collision has no components to report.
@@ -38,20 +37,20 @@ Num SpeedInCmPerS(float vx, float vy)
 Num ReadBack(Num value) { return value.HasValue() ? Num(RoundTwoDecimals(value.Value())) : Num(); }
 
 // The speed texts after the collision, from the final velocities.
-void SpeedsAfter(const Scene& scene, const std::string& separator, LineValues& values)
+void SpeedsAfter(const Scene& scene, const NumberStyle& style, LineValues& values)
 {
     const Num after1 = SpeedInCmPerS(scene.v1x, scene.v1y);
-    values.speedAfter1 = TwoDecimalTextOrDash(after1, separator);
+    values.speedAfter1 = TwoDecimalTextOrDash(after1, style);
     Assign(values.speedAfter1Read, ReadBack(after1));
     const Num after2 = SpeedInCmPerS(scene.v2x, scene.v2y);
-    values.speedAfter2 = TwoDecimalTextOrDash(after2, separator);
+    values.speedAfter2 = TwoDecimalTextOrDash(after2, style);
     Assign(values.speedAfter2Read, ReadBack(after2));
 }
 
 // After a collision: the components turned into cm/s in the record (once: a report that
 // already converted them, such as that of a run started inside this run's yield, left them
 // in cm/s), the speeds before recomputed from them, the speeds after from the velocities.
-LineValues CollisionValues(Scene& scene, const std::string& separator)
+LineValues CollisionValues(Scene& scene, const NumberStyle& style)
 {
     LineValues values;
     if (!scene.reported) {
@@ -60,8 +59,8 @@ LineValues CollisionValues(Scene& scene, const std::string& separator)
     }
     // v1 = sqrt(v1n^2 + v1t^2)
     Store(scene.v1, Sqrt(Num(scene.v1n) * Num(scene.v1n) + Num(scene.v1t) * Num(scene.v1t)));
-    values.speedBefore1 = TwoDecimalText(static_cast<double>(scene.v1), separator);
-    SpeedsAfter(scene, separator, values);
+    values.speedBefore1 = TwoDecimalText(static_cast<double>(scene.v1), style);
+    SpeedsAfter(scene, style, values);
     if (!scene.reported) {
         ConvertComponent(scene.v2n);
         ConvertComponent(scene.v2t);
@@ -70,7 +69,7 @@ LineValues CollisionValues(Scene& scene, const std::string& separator)
     }
     // v2 = sqrt(v2n^2 + v2t^2)
     Store(scene.v2, Sqrt(Num(scene.v2n) * Num(scene.v2n) + Num(scene.v2t) * Num(scene.v2t)));
-    values.speedBefore2 = TwoDecimalText(static_cast<double>(scene.v2), separator);
+    values.speedBefore2 = TwoDecimalText(static_cast<double>(scene.v2), style);
     scene.reported = true;
     values.v1n = scene.v1n;
     values.v1t = scene.v1t;
@@ -84,10 +83,10 @@ LineValues CollisionValues(Scene& scene, const std::string& separator)
 // Without a collision the record's components belong to no collision of this run: they are
 // left alone and not shown. Each ball kept its speed, which is shown before and after and
 // becomes its v1 or v2 in cm/s.
-LineValues NoCollisionValues(Scene& scene, const std::string& separator)
+LineValues NoCollisionValues(Scene& scene, const NumberStyle& style)
 {
     LineValues values;
-    SpeedsAfter(scene, separator, values);
+    SpeedsAfter(scene, style, values);
     values.speedBefore1 = values.speedAfter1;
     values.speedBefore2 = values.speedAfter2;
     Store(scene.v1, SpeedInCmPerS(scene.v1x, scene.v1y));
@@ -95,25 +94,26 @@ LineValues NoCollisionValues(Scene& scene, const std::string& separator)
     return values;
 }
 
-std::string ComponentText(std::optional<float> component, const std::string& separator)
+std::string ComponentText(std::optional<float> component, const NumberStyle& style)
 {
-    return component ? PlainNumberText(static_cast<double>(*component), separator) : std::string(kNoValueText);
+    return component ? PlainNumberText(static_cast<double>(*component), style) : std::string(kNoValueText);
 }
 
 // The text of line i (0 to 9).
-std::string LineText(int i, const LineValues& v, const std::string& sep)
+std::string LineText(int i, const LineValues& v, const Texts& texts)
 {
+    const NumberStyle& style = texts.Numbers();
     switch (i) {
-    case 0: return "Before the collision :";
-    case 1: return "v1 (" + ComponentText(v.v1n, sep) + " , " + ComponentText(v.v1t, sep) + ")  cm/s";
-    case 2: return "v2 ( " + ComponentText(v.v2n, sep) + " , " + ComponentText(v.v2t, sep) + " )  cm/s";
-    case 3: return "v1 = " + v.speedBefore1 + " cm/s";
-    case 4: return "v2 = " + v.speedBefore2 + " cm/s";
-    case 5: return "After the collision :";
-    case 6: return "v1' ( " + ComponentText(v.v1nAfter, sep) + " , " + ComponentText(v.v1t, sep) + " )  cm/s";
-    case 7: return "v2' ( " + ComponentText(v.v2nAfter, sep) + " , " + ComponentText(v.v2t, sep) + " )  cm/s";
-    case 8: return "v1' = " + v.speedAfter1 + " cm/s";
-    default: return "v2' = " + v.speedAfter2 + " cm/s";
+    case 0: return texts.Line(TextId::BeforeTheCollision);
+    case 1: return texts.Line(TextId::V1Before, {ComponentText(v.v1n, style), ComponentText(v.v1t, style)});
+    case 2: return texts.Line(TextId::V2Before, {ComponentText(v.v2n, style), ComponentText(v.v2t, style)});
+    case 3: return texts.Line(TextId::SpeedV1Before, {v.speedBefore1});
+    case 4: return texts.Line(TextId::SpeedV2Before, {v.speedBefore2});
+    case 5: return texts.Line(TextId::AfterTheCollision);
+    case 6: return texts.Line(TextId::V1After, {ComponentText(v.v1nAfter, style), ComponentText(v.v1t, style)});
+    case 7: return texts.Line(TextId::V2After, {ComponentText(v.v2nAfter, style), ComponentText(v.v2t, style)});
+    case 8: return texts.Line(TextId::SpeedV1After, {v.speedAfter1});
+    default: return texts.Line(TextId::SpeedV2After, {v.speedAfter2});
     }
 }
 
@@ -123,11 +123,6 @@ Num Cosine(float vn, float vnAfter, float vt, float speedBefore, Num speedAfterR
 {
     // cos = ((vn vn' + vt^2) / |v|) / |v'|
     return ((Num(vn) * Num(vnAfter) + Num(vt) * Num(vt)) / Num(speedBefore)) / speedAfterRead;
-}
-
-std::string AngleLine(const std::string& head, Num angle, const std::string& separator)
-{
-    return head + TwoDecimalTextOrDash(angle, separator) + " " + kDegreeSign;
 }
 
 }  // namespace
@@ -142,11 +137,12 @@ Num Acos(Num cosalpha)
     return angle;
 }
 
-ReportLines ReportValues(Scene& scene, const std::string& separator)
+ReportLines ReportValues(Scene& scene, const Texts& texts)
 {
-    const LineValues values = scene.collided ? CollisionValues(scene, separator) : NoCollisionValues(scene, separator);
+    const NumberStyle& style = texts.Numbers();
+    const LineValues values = scene.collided ? CollisionValues(scene, style) : NoCollisionValues(scene, style);
     ReportLines lines;
-    for (int i = 0; i < 10; ++i) lines[static_cast<std::size_t>(i)] = LineText(i, values, separator);
+    for (int i = 0; i < 10; ++i) lines[static_cast<std::size_t>(i)] = LineText(i, values, texts);
     // From here on a step that fails is skipped; its value stays without one.
     Num angle1, angle2;
     if (scene.collided) {
@@ -156,7 +152,12 @@ ReportLines ReportValues(Scene& scene, const std::string& separator)
         Assign(angle1, Acos(cosine1));
         Assign(angle2, Acos(cosine2));
     }
-    lines[10] = AngleLine("angle ( v1, v1' ) = ", angle1, separator);
-    lines[11] = AngleLine("angle ( v2, v2' ) = ", angle2, separator);
+    lines[10] = texts.Line(TextId::AngleV1, {TwoDecimalTextOrDash(angle1, style)});
+    lines[11] = texts.Line(TextId::AngleV2, {TwoDecimalTextOrDash(angle2, style)});
     return lines;
+}
+
+ReportLines ReportValues(Scene& scene, const std::string& separator)
+{
+    return ReportValues(scene, SourceTexts(separator));
 }

@@ -6,8 +6,10 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What building and running the program needs.
 # (qt6-wayland: Qt's Wayland platform, for a Wayland desktop; libxcb1-dev: the X events that
-# tell the program its window was destroyed from outside.)
-RUN_PACKAGES=(build-essential cmake qt6-base-dev qt6-wayland libxcb1-dev fonts-liberation)
+# tell the program its window was destroyed from outside; Qt's translation tools and catalogues,
+# and the fonts of the Arabic and Chinese texts.)
+RUN_PACKAGES=(build-essential cmake qt6-base-dev qt6-wayland libxcb1-dev fonts-liberation qt6-tools-dev qt6-l10n-tools
+              qt6-translations-l10n fonts-dejavu-core fonts-wqy-microhei)
 # What the tests need besides.
 TEST_PACKAGES=(python3 googletest libgtest-dev libgmock-dev libbenchmark-dev time xvfb xauth xdotool imagemagick openbox icewm
                x11-utils weston clang libclang-rt-14-dev desktop-file-utils appstream lintian)

@@ -22,19 +22,18 @@ struct LabelLayout {
     float widthTwips;
     float heightTwips;
     bool visible;
-    const char* caption;
 };
 
 // Label1(0..4), Label3(0..11), Label4(0..1), as laid out in the area (twips from its
 // top-left corner).
 constexpr LabelLayout kLayout[] = {
-    {5160, 120, 1095, 255, true, ""},  {0, 0, 1095, 255, true, ""},   {0, 0, 1095, 255, true, ""},
-    {0, 0, 1095, 255, true, ""},       {0, 0, 1095, 255, true, ""},   {120, 120, 2535, 255, false, ""},
-    {0, 0, 2535, 255, false, ""},      {0, 0, 2535, 255, false, ""},  {0, 0, 2535, 255, false, ""},
-    {0, 0, 2535, 255, false, ""},      {0, 0, 2535, 255, false, ""},  {0, 0, 2535, 255, false, ""},
-    {0, 0, 2535, 255, false, ""},      {0, 0, 2535, 255, false, ""},  {0, 0, 2535, 255, false, ""},
-    {0, 0, 2535, 255, false, ""},      {0, 0, 2535, 255, false, ""},  {8040, 240, 1515, 255, false, "X  (center-center)"},
-    {8040, 720, 1275, 255, false, "Y  (tangential)"},
+    {5160, 120, 1095, 255, true},  {0, 0, 1095, 255, true},   {0, 0, 1095, 255, true},
+    {0, 0, 1095, 255, true},       {0, 0, 1095, 255, true},   {120, 120, 2535, 255, false},
+    {0, 0, 2535, 255, false},      {0, 0, 2535, 255, false},  {0, 0, 2535, 255, false},
+    {0, 0, 2535, 255, false},      {0, 0, 2535, 255, false},  {0, 0, 2535, 255, false},
+    {0, 0, 2535, 255, false},      {0, 0, 2535, 255, false},  {0, 0, 2535, 255, false},
+    {0, 0, 2535, 255, false},      {0, 0, 2535, 255, false},  {8040, 240, 1515, 255, false},
+    {8040, 720, 1275, 255, false},
 };
 
 // The label's number, or -1 for none.
@@ -66,14 +65,15 @@ CanvasArea::CanvasArea()
         const LabelLayout& layout = kLayout[i];
         labels_[i].left = layout.leftTwips / kTwipsPerUnit;
         labels_[i].top = static_cast<float>(kAreaHalfHeight) - layout.topTwips / kTwipsPerUnit;
-        labels_[i].caption = layout.caption;
         labels_[i].visible = layout.visible;
     }
     Changed();
 }
 
-void CanvasArea::ShowLabels()
+void CanvasArea::ShowLabels(const Texts& texts)
 {
+    labels_[static_cast<std::size_t>(Number({LabelGroup::AxisCaption, 0}))].caption = texts.Line(TextId::NormalAxis);
+    labels_[static_cast<std::size_t>(Number({LabelGroup::AxisCaption, 1}))].caption = texts.Line(TextId::TangentAxis);
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         const int number = static_cast<int>(i);
         page_label_text(number, labels_[i].caption.c_str());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "drawing/DrawingArea.h"
+#include "scene/Texts.h"
 
 // The drawing area on the page: the strokes of the picture since the last Clear, kept here
 // in scene units for the page to paint on its canvas, in device pixels, once each animation
@@ -34,8 +35,9 @@ public:
     CanvasArea();
 
     const Picture* PictureForPage() const { return &header_; }
-    // Gives the page every label's text, place and visibility (once, at the start).
-    void ShowLabels();
+    // Gives the page every label's text, place and visibility (once, at the start); the
+    // captions of the diagram's axes in the language of the texts.
+    void ShowLabels(const Texts& texts);
 
     void Clear() override;
     void Line(float x1, float y1, float x2, float y2, Rgb colour) override;

@@ -13,6 +13,7 @@
 #include "drawing/DrawScene.h"
 #include "scene/Conservation.h"
 #include "scene/NumberText.h"
+#include "scene/Texts.h"
 #include "scene/Units.h"
 
 // The next event of the page's queue: its type (0 when the queue is empty) with up to three
@@ -49,9 +50,9 @@ std::optional<Box> BoxAt(float index)
 
 }  // namespace
 
-Page::Page(const std::string& decimalSeparator)
+Page::Page(const Catalogue* catalogue, const NumberStyle& locale)
 {
-    kit_.SetDecimalSeparator(decimalSeparator);
+    kit_.SetLanguage(catalogue, locale);
     driver_.SetRunEnded([this](RunEnd end) { RunEnded(end); });
 }
 
@@ -60,7 +61,9 @@ void Page::Load(bool problemMode, const std::string& r1, const std::string& r2, 
 {
     scene_.xMax = kAreaWidth;
     scene_.yMax = kAreaHalfHeight;
-    area_.ShowLabels();
+    area_.ShowLabels(kit_.CurrentTexts());
+    // the page's title in its language, as the window's (problem mode gives its own below)
+    kit_.SetCaption(kit_.CurrentTexts().Line(TextId::StudyCaption));
     ResetScene(scene_, kit_, area_);
     if (problemMode) {
         ProblemModeCommand(scene_, kit_, area_, random_);
@@ -80,7 +83,7 @@ void Page::Load(bool problemMode, const std::string& r1, const std::string& r2, 
     radius(r2, scene_.r2);
     place(x1, scene_.x1);
     place(x2, scene_.x2);
-    if (!(r1.empty() && r2.empty() && x1.empty() && x2.empty())) DrawScene(scene_, kit_.DecimalSeparator(), area_);
+    if (!(r1.empty() && r2.empty() && x1.empty() && x2.empty())) DrawScene(scene_, kit_.CurrentTexts(), area_);
 }
 
 void Page::HandleEvents()
@@ -176,7 +179,7 @@ void Page::RunEnded(RunEnd end)
     if (end == RunEnd::Quit) return;
     std::string lines;
     if (end == RunEnd::Report) {
-        for (const auto& row : ConservationTexts(Conservation(scene_), kit_.DecimalSeparator())) {
+        for (const auto& row : ConservationTexts(Conservation(scene_), kit_.CurrentTexts().Numbers())) {
             for (const auto& cell : row) lines += cell + "\n";
         }
     }

@@ -18,7 +18,9 @@
 // meanwhile act on the scene between two passes, as on the desktop.
 class Page {
 public:
-    explicit Page(const std::string& decimalSeparator);
+    // The page in the catalogue's language (English where it is null); locale is how the
+    // user's locale writes numbers.
+    Page(const Catalogue* catalogue, const NumberStyle& locale);
 
     // Before Load: the texts and the scroll bar's value that the page starts with.
     void TakeBoxText(Box box, std::string text) { kit_.TakeBoxText(box, std::move(text)); }
@@ -43,6 +45,7 @@ public:
     void Step() { driver_.Step(); }
 
     const Scene& SceneRecord() const { return scene_; }
+    const Texts& CurrentTexts() const { return kit_.CurrentTexts(); }
     const CanvasArea& Area() const { return area_; }
 
 private:

@@ -42,8 +42,6 @@ std::int16_t PageToolkit::ScrollValue() const { return scrollValue_; }
 
 void PageToolkit::SetCaption(const std::string& caption) { page_set_caption(caption.c_str()); }
 
-std::string PageToolkit::DecimalSeparator() const { return separator_; }
-
 void PageToolkit::TakeBoxText(Box box, std::string text) { boxes_[BoxIndex(box)] = std::move(text); }
 
 void PageToolkit::TakeScrollValue(int value)
@@ -51,4 +49,7 @@ void PageToolkit::TakeScrollValue(int value)
     scrollValue_ = static_cast<std::int16_t>(std::clamp(value, 0, static_cast<int>(kScrollMaximum)));
 }
 
-void PageToolkit::SetDecimalSeparator(std::string separator) { separator_ = std::move(separator); }
+void PageToolkit::SetLanguage(const Catalogue* catalogue, const NumberStyle& locale)
+{
+    texts_ = CatalogueTexts(catalogue, locale);
+}

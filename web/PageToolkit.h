@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands/Toolkit.h"
+#include "scene/CatalogueTexts.h"
 
 // The toolkit on the page's own elements: the input boxes, the buttons, the scroll bar and
 // the page's title. The boxes' texts and the scroll bar's value are kept here as the page's
@@ -22,15 +23,18 @@ public:
     std::int16_t ScrollMax() const override;
     std::int16_t ScrollValue() const override;
     void SetCaption(const std::string& caption) override;
-    std::string DecimalSeparator() const override;
+    const Texts& CurrentTexts() const override { return texts_; }
 
     // What the page's events bring.
     void TakeBoxText(Box box, std::string text);
     void TakeScrollValue(int value);
-    void SetDecimalSeparator(std::string separator);
+    // The core's texts in the catalogue's language (English where it is null), numbers as
+    // the catalogue writes them with the separator of the user's locale where that writes
+    // the same digits.
+    void SetLanguage(const Catalogue* catalogue, const NumberStyle& locale);
 
 private:
     std::array<std::string, 4> boxes_;
     std::int16_t scrollValue_ = 850;
-    std::string separator_ = ".";
+    CatalogueTexts texts_{nullptr, NumberStyle{}};
 };

@@ -2,14 +2,17 @@
 // below (page.js).
 #include <emscripten.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "commands/Commands.h"
 #include "scene/NumberText.h"
 #include "scene/Units.h"
 #include "web/Page.h"
+#include "web/PageLanguage.h"
 
 namespace {
 
@@ -21,15 +24,55 @@ std::unique_ptr<Page>& ThePage()
     return page;
 }
 
+// The catalogue of the page's language, handed over before the page is made.
+PageCatalogue& TheCatalogue()
+{
+    static PageCatalogue catalogue;
+    return catalogue;
+}
+
 std::string Text(const char* text) { return text == nullptr ? std::string() : std::string(text); }
+
+// A text handed back to the page's script, valid until the next one.
+const char* Handed(std::string text)
+{
+    static std::string handed;
+    handed = std::move(text);
+    return handed.c_str();
+}
 
 }  // namespace
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void PageCreate(const char* decimalSeparator)
+// The code of the catalogue (codes one a line) for the first of the user's languages (tags
+// one a line) that one serves; "" for English.
+EMSCRIPTEN_KEEPALIVE const char* PageChooseLanguage(const char* languages, const char* codes)
 {
-    ThePage() = std::make_unique<Page>(Text(decimalSeparator));
+    return Handed(ChoosePageLanguage(Text(languages), Text(codes)));
+}
+
+// The catalogue of the chosen language, message by message, before the page is made.
+EMSCRIPTEN_KEEPALIVE void PageBeginCatalogue(const char* code) { TheCatalogue().Begin(Text(code)); }
+
+EMSCRIPTEN_KEEPALIVE void PageAddMessage(const char* context, const char* source, const char* translation)
+{
+    TheCatalogue().Add(Text(context), Text(source), Text(translation));
+}
+
+// The page in the language of the catalogue handed over (English without one);
+// localeDigits and decimalSeparator tell how the user's locale writes numbers.
+EMSCRIPTEN_KEEPALIVE void PageCreate(const char* localeDigits, const char* decimalSeparator)
+{
+    const NumberStyle locale = CatalogueNumberStyle(Text(localeDigits), Text(decimalSeparator));
+    ThePage() = std::make_unique<Page>(TheCatalogue().Get(), locale);
+}
+
+// A number with two decimals, written as the page's language writes numbers.
+EMSCRIPTEN_KEEPALIVE const char* PageTwoDecimals(double value)
+{
+    if (!ThePage() || !std::isfinite(value)) return "";
+    return Handed(TwoDecimalText(value, ThePage()->CurrentTexts().Numbers()));
 }
 
 EMSCRIPTEN_KEEPALIVE void PageTakeBoxText(int box, const char* text)
@@ -112,9 +155,7 @@ EMSCRIPTEN_KEEPALIVE int PagePointerShape(float x, float y)
 // The same, in cm, as plain number text with a point (for the address).
 EMSCRIPTEN_KEEPALIVE const char* PageSceneCentimetres(int which)
 {
-    static std::string text;
-    text = PlainNumberText(static_cast<float>(PageSceneNumber(which) / kSceneUnitsPerCm), ".");
-    return text.c_str();
+    return Handed(PlainNumberText(static_cast<float>(PageSceneNumber(which) / kSceneUnitsPerCm), "."));
 }
 
 }  // extern "C"

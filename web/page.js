@@ -8,44 +8,121 @@
   'use strict';
   if (window.performance && performance.mark) performance.mark('page-script');
 
-  // Every text of the page, in one table.
+  // Every text of the page with its key in the catalogues (translations/*.ts): the desktop's
+  // context and source where the desktop shows the same text, the context Page for the
+  // page's own. lupdate finds them here; textOf() gives each in the page's language.
+  function QT_TRANSLATE_NOOP(context, source) { return { context: context, source: source }; }
   var TEXTS = {
-    options: 'Options', study: 'Studying the Collosion', problem: 'The Collision Problem',
-    info: 'Info', info1: 'Info Studying the Collision', info2: 'Info Collision Problem',
-    view: 'View', realTime: 'Real time', halfSpeed: 'Half speed', quarterSpeed: 'Quarter speed',
-    oneTenth: 'One tenth', pause: 'Pause', step: 'One step', copyPicture: 'Copy picture',
-    copyResults: 'Copy results', savePicture: 'Save picture\u2026', momentum: 'Momentum and energy',
-    copyLink: 'Copy link to this set-up',
-    quit: 'QUIT', run: 'RUN', reset: 'RESET',
-    v1Caption: 'V1 [cm/s]', v2Caption: 'V2 [cm/s]', m1Caption: 'm1 [kg]', m2Caption: 'm2 [kg]',
-    scrollName: 'impact parameter',
-    pictureName: 'drawing area',
-    pictureDescription: 'The two balls on their tracks, ball 1 red and ball 2 cyan, with their velocity arrows; ' +
-      'after a collision, the vector diagram of the collision.',
-    close: 'Close',
-    studyInfoCaption: 'INFORMATION: STUDYING THE ELASTIC COLLISION',
-    studyInfo: 'You may change the radii by clicking on the balls: left or right' + ' mouse button.' + '\r' +
-      'You can also use the mouse to drag each ball to a new position.',
-    touchInfo: 'On a touch screen: tap a ball to make it larger, touch and hold it for half a second to make it ' +
-      'smaller, and drag it with a finger to a new position.',
-    problemInfoCaption: 'INFORMATION: THE PROBLEM',
-    problemInfo: 'Enter the impact parameter so, that the blue ball moves through ' +
-      'the hole in the arc after the collision.' + '\r' + 'Then, adjust the parameters of the red ball ' +
-      'in order to hit the yellow target.' + '\r' + 'What parameter ( v1 or m1 ) has no influence on the outcome?' +
-      '\r' + 'Find out if the problem always a solution.',
-    momentumCaption: 'Momentum and energy',
-    before: 'before', after: 'after', difference: 'after \u2212 before',
-    momentumX: 'Momentum along x [kg\u00B7cm/s]', momentumY: 'Momentum along y [kg\u00B7cm/s]',
-    energy: 'Kinetic energy [kg\u00B7cm\u00B2/s\u00B2]',
-    momentumSource: 'The sums over both balls, from the velocity components of the results report (in cm/s, ' +
-      'to hundredths) and the masses. 1 kg\u00B7cm\u00B2/s\u00B2 is 10\u207B\u2074 J.',
-    momentumNothing: 'Run a collision in study mode: its momentum and energy show here when the results report ' +
-      'appears.',
-    noResults: 'No results yet: a study run ends with them.',
-    copied: 'Copied.', notCopied: 'The browser did not allow copying here.',
-    linkCopied: 'The link to this set-up is copied.', linkShown: 'The link to this set-up:',
-    ended: 'The program has ended.', startAgain: 'Start again'
+    // (a menu's letter after & opens it with Alt on the desktop; the page shows the name without it)
+    options: QT_TRANSLATE_NOOP('Form1', '&Options'),
+    study: QT_TRANSLATE_NOOP('Form1', 'Studying the Collosion'),
+    problem: QT_TRANSLATE_NOOP('Form1', 'The Collision Problem'),
+    info: QT_TRANSLATE_NOOP('Form1', '&Info'),
+    info1: QT_TRANSLATE_NOOP('Form1', 'Info Studying the Collision'),
+    info2: QT_TRANSLATE_NOOP('Form1', 'Info Collision Problem'),
+    view: QT_TRANSLATE_NOOP('ClassroomMenu', '&View'),
+    realTime: QT_TRANSLATE_NOOP('ClassroomMenu', 'Real time'),
+    halfSpeed: QT_TRANSLATE_NOOP('ClassroomMenu', 'Half speed'),
+    quarterSpeed: QT_TRANSLATE_NOOP('ClassroomMenu', 'Quarter speed'),
+    oneTenth: QT_TRANSLATE_NOOP('ClassroomMenu', 'One tenth'),
+    pause: QT_TRANSLATE_NOOP('ClassroomMenu', 'Pause'),
+    step: QT_TRANSLATE_NOOP('ClassroomMenu', 'One step'),
+    copyPicture: QT_TRANSLATE_NOOP('ClassroomMenu', 'Copy picture'),
+    copyResults: QT_TRANSLATE_NOOP('ClassroomMenu', 'Copy results'),
+    savePicture: QT_TRANSLATE_NOOP('ClassroomMenu', 'Save picture\u2026'),
+    momentum: QT_TRANSLATE_NOOP('ClassroomMenu', 'Momentum and energy'),
+    //: The View menu's item that puts the address of the set-up on the screen on the clipboard.
+    copyLink: QT_TRANSLATE_NOOP('Page', 'Copy link to this set-up'),
+    //: The key of "Save picture…" as the menu shows it (German keyboards say Strg).
+    saveKey: QT_TRANSLATE_NOOP('Page', 'Ctrl+S'),
+    quit: QT_TRANSLATE_NOOP('Form1', 'QUIT'),
+    run: QT_TRANSLATE_NOOP('Form1', 'RUN'),
+    reset: QT_TRANSLATE_NOOP('Form1', 'RESET'),
+    v1Caption: QT_TRANSLATE_NOOP('Form1', 'V1 [cm/s]'),
+    v2Caption: QT_TRANSLATE_NOOP('Form1', 'V2 [cm/s]'),
+    m1Caption: QT_TRANSLATE_NOOP('Form1', 'm1 [kg]'),
+    m2Caption: QT_TRANSLATE_NOOP('Form1', 'm2 [kg]'),
+    scrollName: QT_TRANSLATE_NOOP('AccessibleTexts', 'impact parameter'),
+    //: The scroll bar's value for a screen reader: the impact parameter in cm.
+    scrollValue: QT_TRANSLATE_NOOP('Page', '%1 cm'),
+    //: The drawing's name for a screen reader.
+    pictureName: QT_TRANSLATE_NOOP('Page', 'drawing area'),
+    //: What a screen reader says of the drawing.
+    pictureDescription: QT_TRANSLATE_NOOP('Page', 'The two balls on their tracks, ball 1 red and ball 2 cyan, with ' +
+      'their velocity arrows; after a collision, the vector diagram of the collision.'),
+    //: The button that closes the information window or the momentum window.
+    close: QT_TRANSLATE_NOOP('Page', 'Close'),
+    studyInfoCaption: QT_TRANSLATE_NOOP('InfoTexts', 'INFORMATION: STUDYING THE ELASTIC COLLISION'),
+    studyInfo1: QT_TRANSLATE_NOOP('InfoTexts',
+      'You may change the radii by clicking on the balls: left or right mouse button.'),
+    studyInfo2: QT_TRANSLATE_NOOP('InfoTexts', 'You can also use the mouse to drag each ball to a new position.'),
+    //: A line of the information on study mode, after the mouse's: the same with a finger.
+    touchInfo: QT_TRANSLATE_NOOP('Page', 'On a touch screen: tap a ball to make it larger, touch and hold it for ' +
+      'half a second to make it smaller, and drag it with a finger to a new position.'),
+    problemInfoCaption: QT_TRANSLATE_NOOP('InfoTexts', 'INFORMATION: THE PROBLEM'),
+    problemInfo1: QT_TRANSLATE_NOOP('InfoTexts', 'Enter the impact parameter so, that the blue ball moves through ' +
+      'the hole in the arc after the collision.'),
+    problemInfo2: QT_TRANSLATE_NOOP('InfoTexts',
+      'Then, adjust the parameters of the red ball in order to hit the yellow target.'),
+    problemInfo3: QT_TRANSLATE_NOOP('InfoTexts', 'What parameter ( v1 or m1 ) has no influence on the outcome?'),
+    problemInfo4: QT_TRANSLATE_NOOP('InfoTexts', 'Find out if the problem always a solution.'),
+    decimalPoint: QT_TRANSLATE_NOOP('InfoTexts',
+      'Type numbers with a decimal point, as in 1.5: a comma ends the number.'),
+    momentumCaption: QT_TRANSLATE_NOOP('MomentumWindow', 'Momentum and energy'),
+    before: QT_TRANSLATE_NOOP('MomentumWindow', 'before'),
+    after: QT_TRANSLATE_NOOP('MomentumWindow', 'after'),
+    difference: QT_TRANSLATE_NOOP('MomentumWindow', 'after \u2212 before'),
+    momentumX: QT_TRANSLATE_NOOP('MomentumWindow', 'Momentum along X (center-center)\n[kg\u00B7cm/s]'),
+    momentumY: QT_TRANSLATE_NOOP('MomentumWindow', 'Momentum along Y (tangential)\n[kg\u00B7cm/s]'),
+    energy: QT_TRANSLATE_NOOP('MomentumWindow', 'Kinetic energy [kg\u00B7cm\u00B2/s\u00B2]'),
+    momentumSource: QT_TRANSLATE_NOOP('MomentumWindow', 'Along the axes of the collision diagram: X (center-center) ' +
+      'along the line of the centres at the collision, Y (tangential) along the tangent. The sums over both balls, ' +
+      'worked out as by hand from the components that the results report shows (cm/s) and the masses (kg); ' +
+      '\u201C\u2014\u201D where a number could not be computed. 1 kg\u00B7cm\u00B2/s\u00B2 is 10\u207B\u2074 J.'),
+    momentumNothing: QT_TRANSLATE_NOOP('MomentumWindow', 'Run a collision in study mode: its momentum and energy ' +
+      'show here when the results report appears.'),
+    noResults: QT_TRANSLATE_NOOP('ClassroomMenu', 'No results yet: a study run ends with them.'),
+    //: Said (to a screen reader too) when the picture or the results are on the clipboard.
+    copied: QT_TRANSLATE_NOOP('Page', 'Copied.'),
+    notCopied: QT_TRANSLATE_NOOP('Page', 'The browser did not allow copying here.'),
+    linkCopied: QT_TRANSLATE_NOOP('Page', 'The link to this set-up is copied.'),
+    //: Above the link in a box to copy it from by hand, where the browser does not let the page copy.
+    linkShown: QT_TRANSLATE_NOOP('Page', 'The link to this set-up:'),
+    //: What the page shows after QUIT, since a page cannot close its tab.
+    ended: QT_TRANSLATE_NOOP('Page', 'The program has ended.'),
+    //: The button after QUIT that opens the program again.
+    startAgain: QT_TRANSLATE_NOOP('Page', 'Start again')
   };
+
+  // The catalogue of the page's language (from CATALOGUES, the table made out of
+  // translations/*.ts at build time), once the program has chosen it; English has none.
+  var language = null;
+  function own(object, key) { return Object.prototype.hasOwnProperty.call(object, key); }
+
+  // A text of the page in its language: the catalogue's translation, or the English source;
+  // a menu's name without the mark of its Alt key ("&Options", "\u9009\u9879(&O)").
+  function textOf(key) {
+    if (!own(TEXTS, key)) return '';
+    var entry = TEXTS[key];
+    var messages = language && own(language.messages, entry.context) ? language.messages[entry.context] : null;
+    var text = messages && own(messages, entry.source) ? messages[entry.source] : entry.source;
+    return text.replace(/\s*\(&[^&\s]\)/g, '').replace(/&(&?)/g, '$1');
+  }
+
+  // A template's placeholders %1, %2, ... filled with the values.
+  function fill(template, values) {
+    return template.replace(/%([1-9])/g, function (all, n) {
+      var value = values[Number(n) - 1];
+      return value === undefined ? all : value;
+    });
+  }
+
+  // The lines of an information text; a translation adds how the boxes read decimals.
+  function infoText(keys) {
+    var lines = keys.map(textOf);
+    if (textOf('decimalPoint') !== TEXTS.decimalPoint.source) lines.push(textOf('decimalPoint'));
+    return lines.join('\r');
+  }
 
   // The layout in twips (15 twips are one pixel at 100 %), from the top-left corner of the frame.
   var CLIENT = { width: 11880, height: 8490 };
@@ -59,6 +136,8 @@
     vscroll: [240, 1050, 375, 7095], picture: [600, 1080, 10950, 7050]
   };
   var POINTS = { caption: 9.75, box: 9.75, button: 14.25 };
+  // A grown button's room on either side of its text.
+  var BUTTON_MARGIN = 90;
   var AREA = { width: 730, halfHeight: 235 };
   // The labels inside the area: scene captions 0 to 4, result lines 5 to 16, axis captions 17, 18.
   var LABEL_SIZES = [];
@@ -80,7 +159,10 @@
 
   var $ = function (id) { return document.getElementById(id); };
   var zoom = 1;
-  var ready = false, handling = false, endedState = false;
+  // Whether the boxes grow to their texts: in a translation, not in the designed English.
+  var growing = false;
+  // made: the program has made the page; ready: it has loaded the scene and takes events
+  var made = false, ready = false, handling = false, endedState = false;
   var queue = [];
   var labels = [];
   var labelState = [];
@@ -90,36 +172,80 @@
 
   function applyTexts() {
     document.querySelectorAll('[data-text]').forEach(function (el) {
-      el.textContent = TEXTS[el.getAttribute('data-text')] || '';
+      el.textContent = textOf(el.getAttribute('data-text'));
       var key = el.getAttribute('data-key');
       if (key) {
         var span = document.createElement('span');
         span.className = 'key';
-        span.textContent = key;
+        span.textContent = el.hasAttribute('data-key-text') ? textOf(el.getAttribute('data-key-text')) : key;
         el.appendChild(span);
         el.setAttribute('aria-keyshortcuts', key.replace('Ctrl', 'Control'));
       }
     });
     document.querySelectorAll('[data-label]').forEach(function (el) {
-      el.setAttribute('aria-label', TEXTS[el.getAttribute('data-label')] || '');
+      el.setAttribute('aria-label', textOf(el.getAttribute('data-label')));
     });
-    $('menu-view').parentNode.querySelector('[data-command="copyResults"]').title = TEXTS.noResults;
+    $('menu-view').parentNode.querySelector('[data-command="copyResults"]').title = textOf('noResults');
   }
 
-  // The user's languages: ?lang= in the address, else the browser's.
+  // The user's languages, most wanted first: ?lang= in the address (a language tag), then
+  // the browser's.
   function languages() {
+    var browser = navigator.languages && navigator.languages.length ? navigator.languages.slice()
+                                                                    : [navigator.language || 'en'];
     var asked = new URLSearchParams(location.search).get('lang');
-    if (asked && /^[A-Za-z]{2,3}([-_][A-Za-z0-9]{2,8})*$/.test(asked)) return [asked.replace(/_/g, '-')];
-    return navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
+    if (asked && asked.length <= 64 && /^[A-Za-z]{2,3}([-_][A-Za-z0-9]{2,8})*$/.test(asked)) {
+      return [asked.replace(/_/g, '-')].concat(browser);
+    }
+    return browser;
   }
 
-  // The decimal separator of the user's language.
-  function decimalSeparator() {
+  // How the user's locale writes numbers: its ten digits and its decimal separator.
+  function localeNumbers() {
+    var numbers = { digits: '0123456789', separator: '.' };
     try {
-      var parts = new Intl.NumberFormat(languages()).formatToParts(1.5);
-      for (var i = 0; i < parts.length; i++) if (parts[i].type === 'decimal') return parts[i].value;
-    } catch (e) { /* the default below */ }
-    return '.';
+      var format = new Intl.NumberFormat(languages(), { useGrouping: false });
+      var digits = '';
+      for (var d = 0; d < 10; d++) digits += format.format(d);
+      numbers.digits = digits;
+      var parts = format.formatToParts(1.5);
+      for (var i = 0; i < parts.length; i++) if (parts[i].type === 'decimal') numbers.separator = parts[i].value;
+    } catch (e) { /* the digits 0 to 9 with a point */ }
+    return numbers;
+  }
+
+  // The language of the page: the program chooses the catalogue for the user's languages and
+  // takes its messages for the core's lines, before it makes the page.
+  function chooseLanguage() {
+    var catalogues = (typeof CATALOGUES === 'object' && CATALOGUES && CATALOGUES.languages) || [];
+    var codes = catalogues.map(function (l) { return l.code; });
+    var code = withText(languages().join('\n'), function (tags) {
+      return withText(codes.join('\n'), function (list) { return UTF8ToString(Module._PageChooseLanguage(tags, list)); });
+    });
+    language = catalogues[codes.indexOf(code)] || null;
+    if (!language) return;
+    withText(language.code, function (c) { Module._PageBeginCatalogue(c); });
+    Object.keys(language.messages).forEach(function (context) {
+      var messages = language.messages[context];
+      withText(context, function (c) {
+        Object.keys(messages).forEach(function (source) {
+          withText(source, function (s) {
+            withText(messages[source], function (t) { Module._PageAddMessage(c, s, t); });
+          });
+        });
+      });
+    });
+  }
+
+  // The page in its language: its lang, its direction (the menus and the side windows lay
+  // out from the right in Arabic; the drawing does not mirror) and every text.
+  function takeLanguage() {
+    var root = document.documentElement;
+    root.lang = language ? language.code.replace(/_/g, '-') : 'en';
+    if (language && language.direction === 'rtl') root.dir = 'rtl';
+    else root.removeAttribute('dir');
+    growing = language !== null;
+    applyTexts();
   }
 
   // ---- layout --------------------------------------------------------------------------------------
@@ -150,9 +276,38 @@
       var kind = id.indexOf('caption') === 0 ? 'caption' : (id.indexOf('box') === 0 ? 'box' : 'button');
       el.style.fontSize = (POINTS[kind] * 4 / 3 * zoom) + 'px';
     });
+    if (growing) fitTexts();
     layoutScrollBar();
     layoutPicture(ratio);
     labels.forEach(function (el, i) { placeLabelElement(i); });
+  }
+
+  // A box whose translated text is wider than laid out grows to it, into the room beside it:
+  // the buttons to the left (their row keeps its right edge and its gaps), the captions of
+  // the input boxes to the right (the labels in the drawing: placeLabelElement).
+  function fitTexts() {
+    var row = ['run', 'reset', 'quit'];
+    var right = px(PLACES.quit[0] + PLACES.quit[2]);
+    for (var i = row.length - 1; i >= 0; i--) {
+      var el = $(row[i]), p = PLACES[row[i]];
+      var width = Math.max(px(p[2]), naturalWidth(el) + px(2 * BUTTON_MARGIN));
+      el.style.width = width + 'px';
+      el.style.left = (right - width) + 'px';
+      if (i > 0) right = right - width - px(p[0] - PLACES[row[i - 1]][0] - PLACES[row[i - 1]][2]);
+    }
+    ['caption0', 'caption1', 'caption2', 'caption3'].forEach(function (id) {
+      var el = $(id);
+      el.style.width = Math.max(px(PLACES[id][2]), naturalWidth(el)) + 'px';
+    });
+  }
+
+  // How wide an element's text is on one line, with its borders and padding.
+  function naturalWidth(el) {
+    var kept = el.style.width;
+    el.style.width = 'max-content';
+    var width = el.getBoundingClientRect().width;
+    el.style.width = kept;
+    return Math.ceil(width);
   }
 
   // The canvas covers the drawing area in whole device pixels, so that its pixels are the
@@ -195,7 +350,9 @@
     var perUnit = px(PLACES.picture[2]) / AREA.width;
     el.style.left = Math.round(s.left * perUnit) + 'px';
     el.style.top = Math.round((AREA.halfHeight - s.top) * perUnit) + 'px';
-    el.style.width = px(size[0]) + 'px';
+    // grown to its text in a translation, from its left edge
+    el.style.width = growing ? 'max-content' : px(size[0]) + 'px';
+    el.style.minWidth = growing ? px(size[0]) + 'px' : '';
     el.style.height = px(size[1]) + 'px';
     el.style.fontSize = (9.75 * 4 / 3 * zoom) + 'px';
     el.style.display = s.visible ? 'block' : 'none';
@@ -287,7 +444,7 @@
       $('frame').hidden = true;
       $('ended').hidden = false;
       $('start-again').focus();
-      document.title = TEXTS.ended;
+      document.title = textOf('ended');
     }
   };
   Module.page = page;
@@ -412,7 +569,10 @@
   function showScrollValue() {
     thumb.style.top = ((geometry.track - geometry.thumb) * scrollValue / SCROLL.max) + 'px';
     bar.setAttribute('aria-valuenow', String(scrollValue));
-    bar.setAttribute('aria-valuetext', ((SCROLL.max - scrollValue) / 100).toFixed(2) + ' cm');
+    if (made) {
+      var cm = UTF8ToString(Module._PageTwoDecimals((SCROLL.max - scrollValue) / 100));
+      bar.setAttribute('aria-valuetext', fill(textOf('scrollValue'), [cm]));
+    }
   }
 
   function setScrollValue(value) {
@@ -668,9 +828,11 @@
     study: function () { post(EV.study); },
     problem: function () { post(EV.problem); },
     info1: function () {
-      showInfo(TEXTS.studyInfoCaption, TEXTS.studyInfo + '\r' + TEXTS.touchInfo);
+      showInfo(textOf('studyInfoCaption'), infoText(['studyInfo1', 'studyInfo2', 'touchInfo']));
     },
-    info2: function () { showInfo(TEXTS.problemInfoCaption, TEXTS.problemInfo); },
+    info2: function () {
+      showInfo(textOf('problemInfoCaption'), infoText(['problemInfo1', 'problemInfo2', 'problemInfo3', 'problemInfo4']));
+    },
     speed: function (item) {
       document.querySelectorAll('[data-command="speed"]').forEach(function (other) {
         other.setAttribute('aria-checked', String(other === item));
@@ -786,12 +948,12 @@
 
   function showMomentumValues(lines) {
     momentumCells().forEach(function (cell, i) { cell.textContent = lines[i] || ''; });
-    $('momentum-note').textContent = TEXTS.momentumSource;
+    $('momentum-note').textContent = textOf('momentumSource');
   }
 
   function clearMomentumValues() {
     momentumCells().forEach(function (cell) { cell.textContent = ''; });
-    $('momentum-note').textContent = TEXTS.momentumNothing;
+    $('momentum-note').textContent = textOf('momentumNothing');
   }
 
   // ---- copy, save, link ----------------------------------------------------------------------------
@@ -811,7 +973,7 @@
     var item = document.querySelector('[data-command="copyResults"]');
     var shown = resultsText() !== '';
     item.setAttribute('aria-disabled', String(!shown));
-    item.title = shown ? '' : TEXTS.noResults;
+    item.title = shown ? '' : textOf('noResults');
   }
 
   // The drawing with its texts, as an image in the canvas's device pixels.
@@ -830,7 +992,7 @@
       if (!s.visible) continue;
       var size = LABEL_SIZES[i];
       var left = Math.round(s.left * perUnit), top = Math.round((AREA.halfHeight - s.top) * perUnit);
-      var w = px(size[0]) * scale, h = px(size[1]) * scale;
+      var w = labels[i].getBoundingClientRect().width * scale, h = px(size[1]) * scale;
       ctx.fillStyle = '#ffffff';
       ctx.fillRect(left, top, w, h);
       ctx.save();
@@ -839,32 +1001,43 @@
       ctx.clip();
       ctx.fillStyle = '#000000';
       ctx.textBaseline = 'top';
+      ctx.textAlign = 'left';
       ctx.font = (size[2] ? 'bold ' : '') + (9.75 * 4 / 3 * zoom * scale) + 'px Arial, "Liberation Sans", sans-serif';
-      s.text.split(/\r\n?/).forEach(function (line, k) { ctx.fillText(line, left, top + k * h + h * 0.1); });
+      s.text.split(/\r\n?/).forEach(function (line, k) {
+        // each line reads in the direction of its first letter, as on the screen
+        ctx.direction = rightToLeft(line) ? 'rtl' : 'ltr';
+        ctx.fillText(line, left, top + k * h + h * 0.1);
+      });
       ctx.restore();
     }
     return out;
   }
 
+  // Whether a line's first letter (or mark of direction) is of a script written from the right.
+  function rightToLeft(line) {
+    var first = /[\p{L}\u200E\u200F]/u.exec(line);
+    return first !== null && /[\u200F\p{Script=Arabic}\p{Script=Hebrew}]/u.test(first[0]);
+  }
+
   function copyPicture() {
     try {
       pictureCanvas().toBlob(function (blob) {
-        if (!blob || !navigator.clipboard || !window.ClipboardItem) { say(TEXTS.notCopied); return; }
+        if (!blob || !navigator.clipboard || !window.ClipboardItem) { say(textOf('notCopied')); return; }
         navigator.clipboard.write([new ClipboardItem({ 'image/png': blob })]).then(
-          function () { say(TEXTS.copied); }, function () { say(TEXTS.notCopied); });
+          function () { say(textOf('copied')); }, function () { say(textOf('notCopied')); });
       }, 'image/png');
-    } catch (e) { say(TEXTS.notCopied); }
+    } catch (e) { say(textOf('notCopied')); }
   }
 
   function copyText(text, done) {
-    if (!navigator.clipboard || !navigator.clipboard.writeText) { say(TEXTS.notCopied); return Promise.resolve(false); }
+    if (!navigator.clipboard || !navigator.clipboard.writeText) { say(textOf('notCopied')); return Promise.resolve(false); }
     return navigator.clipboard.writeText(text).then(function () { say(done); return true; },
-                                                    function () { say(TEXTS.notCopied); return false; });
+                                                    function () { say(textOf('notCopied')); return false; });
   }
 
   function copyResults() {
     var text = resultsText();
-    if (text) copyText(text, TEXTS.copied);
+    if (text) copyText(text, textOf('copied'));
   }
 
   function savePicture() {
@@ -904,8 +1077,8 @@
 
   function copyLink() {
     var link = setUpLink();
-    copyText(link, TEXTS.linkCopied).then(function (copied) {
-      if (!copied) window.prompt(TEXTS.linkShown, link);
+    copyText(link, textOf('linkCopied')).then(function (copied) {
+      if (!copied) window.prompt(textOf('linkShown'), link);
     });
   }
   Module.setUpLink = setUpLink;
@@ -928,7 +1101,13 @@
       var v = query.get(name);
       return v === null ? null : v.slice(0, 32767);
     };
-    withText(decimalSeparator(), function (p) { Module._PageCreate(p); });
+    var numbers = localeNumbers();
+    chooseLanguage();
+    withText(numbers.digits, function (digits) {
+      withText(numbers.separator, function (separator) { Module._PageCreate(digits, separator); });
+    });
+    made = true;
+    takeLanguage();
     var starts = ['2', '-2', '2', '2'];
     ['v1', 'v2', 'm1', 'm2'].forEach(function (name, i) {
       var text = get(name);
@@ -964,7 +1143,6 @@
   }
 
   makeLabels();
-  applyTexts();
   layout();
   window.addEventListener('resize', layout);
   if (window.matchMedia) {

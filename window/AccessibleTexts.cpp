@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,37 +16,48 @@ namespace {
 
 // What each input box holds; its name is the caption beside it.
 constexpr std::array<const char*, 4> kBoxDescriptions{
-    "Speed of ball 1 in cm/s. A digit typed on the numeric keypad takes the new speed at once.",
-    "Speed of ball 2 in cm/s. A digit typed on the numeric keypad takes the new speed at once.",
-    "Mass of ball 1 in kg, read when a run starts and at RESET.",
-    "Mass of ball 2 in kg, read when a run starts and at RESET.",
+    //: Read by a screen reader for the box V1.
+    QT_TRANSLATE_NOOP("AccessibleTexts",
+                      "Speed of ball 1 in cm/s. A digit typed on the numeric keypad takes the new speed at once."),
+    QT_TRANSLATE_NOOP("AccessibleTexts",
+                      "Speed of ball 2 in cm/s. A digit typed on the numeric keypad takes the new speed at once."),
+    QT_TRANSLATE_NOOP("AccessibleTexts", "Mass of ball 1 in kg, read when a run starts and at RESET."),
+    QT_TRANSLATE_NOOP("AccessibleTexts", "Mass of ball 2 in kg, read when a run starts and at RESET."),
 };
 
-constexpr char kRunDescription[] = "Starts the motion of the two balls.";
-constexpr char kResetDescription[] = "Puts the balls back to their start and makes RUN available again.";
-constexpr char kQuitDescription[] = "Ends the program.";
+//: Read by a screen reader for the button RUN.
+constexpr const char* kRunDescription = QT_TRANSLATE_NOOP("AccessibleTexts", "Starts the motion of the two balls.");
+constexpr const char* kResetDescription =
+    QT_TRANSLATE_NOOP("AccessibleTexts", "Puts the balls back to their start and makes RUN available again.");
+constexpr const char* kQuitDescription = QT_TRANSLATE_NOOP("AccessibleTexts", "Ends the program.");
 
 // The bar's value runs from 0 at the top to 1000 at the bottom; the impact parameter is
 // (1000 - value) / 10 scene units, and 10 scene units are 1 cm.
-constexpr char kScrollName[] = "impact parameter";
-constexpr char kScrollDescription[] =
-    "How far the track of ball 1 lies above the track of ball 2: 10 cm with the thumb at the top, 0 cm at "
-    "the bottom. The arrow keys change it by 0.01 cm, Page Up and Page Down by 0.1 cm.";
+//: The scroll bar's name for a screen reader.
+constexpr const char* kScrollName = QT_TRANSLATE_NOOP("AccessibleTexts", "impact parameter");
+constexpr const char* kScrollDescription =
+    QT_TRANSLATE_NOOP("AccessibleTexts",
+                      "How far the track of ball 1 lies above the track of ball 2: 10 cm with the thumb at the top, 0 "
+                      "cm at the bottom. The arrow keys change it by 0.01 cm, Page Up and Page Down by 0.1 cm.");
 
-constexpr char kPictureName[] = "collision drawing";
-constexpr char kPictureDescription[] =
-    "The red ball 1 and the cyan ball 2 on their horizontal tracks, with an arrow for the velocity of "
-    "each. From the collision on, a vector diagram where the balls met shows both velocities before and "
-    "after, split along the line of centres (X) and the tangent (Y). In problem mode: an arc with a hole "
-    "around ball 2 and a yellow target. The texts in the drawing give the distance of the tracks, the "
-    "radii and, after a run, the results. In study mode a left click on a ball makes it larger and "
-    "picks it up to move it along its track, a right click makes it smaller.";
+//: The drawing's name for a screen reader.
+constexpr const char* kPictureName = QT_TRANSLATE_NOOP("AccessibleTexts", "collision drawing");
+constexpr const char* kPictureDescription = QT_TRANSLATE_NOOP(
+    "AccessibleTexts",
+    "The red ball 1 and the cyan ball 2 on their horizontal tracks, with an arrow for the velocity of each. From "
+    "the collision on, a vector diagram where the balls met shows both velocities before and after, split along "
+    "the line of centres (X) and the tangent (Y). In problem mode: an arc with a hole around ball 2 and a yellow "
+    "target. The texts in the drawing give the distance of the tracks, the radii and, after a run, the results. In "
+    "study mode a left click on a ball makes it larger and picks it up to move it along its track, a right click "
+    "makes it smaller.");
+
+QString Translated(const char* text) { return QCoreApplication::translate("AccessibleTexts", text); }
 
 void Describe(QWidget* widget, const QString& name, const char* description)
 {
     if (widget == nullptr) return;
     widget->setAccessibleName(name);
-    widget->setAccessibleDescription(QString::fromUtf8(description));
+    widget->setAccessibleDescription(Translated(description));
 }
 
 // A push button keeps its caption as its name.
@@ -81,8 +93,8 @@ void DescribeControls(const MainControls& controls)
     DescribeButton(controls.run, kRunDescription);
     DescribeButton(controls.reset, kResetDescription);
     DescribeButton(controls.quit, kQuitDescription);
-    Describe(controls.scroll, QString::fromLatin1(kScrollName), kScrollDescription);
-    Describe(controls.picture, QString::fromLatin1(kPictureName), kPictureDescription);
+    Describe(controls.scroll, Translated(kScrollName), kScrollDescription);
+    Describe(controls.picture, Translated(kPictureName), kPictureDescription);
 }
 
 void InstallAccessibleRoles()

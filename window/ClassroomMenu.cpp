@@ -23,6 +23,7 @@
 #include "drawing/DrawingArea.h"
 #include "scene/Conservation.h"
 #include "scene/Scene.h"
+#include "scene/Texts.h"
 #include "window/Form1Layout.h"
 #include "window/FrameZoom.h"
 #include "window/Layout.h"
@@ -42,29 +43,34 @@ struct Speed {
 };
 
 constexpr std::array<Speed, 4> kSpeeds{{
-    {"RealTime", "Real time", 10},
-    {"HalfSpeed", "Half speed", 20},
-    {"QuarterSpeed", "Quarter speed", 40},
-    {"OneTenth", "One tenth", 100},
+    //: Slow motion: the balls move at the speed of the simulated time.
+    {"RealTime", QT_TRANSLATE_NOOP("ClassroomMenu", "Real time"), 10},
+    {"HalfSpeed", QT_TRANSLATE_NOOP("ClassroomMenu", "Half speed"), 20},
+    {"QuarterSpeed", QT_TRANSLATE_NOOP("ClassroomMenu", "Quarter speed"), 40},
+    {"OneTenth", QT_TRANSLATE_NOOP("ClassroomMenu", "One tenth"), 100},
 }};
 
-constexpr char kNoResults[] = "No results yet: a study run ends with them.";
+//: Tool tip of every slow-motion item.
+constexpr const char* kSpeedTip =
+    QT_TRANSLATE_NOOP("ClassroomMenu", "How fast the balls move on the screen; every number of a run stays the same.");
+//: Tool tip of "Copy results" while there are none.
+constexpr const char* kNoResults = QT_TRANSLATE_NOOP("ClassroomMenu", "No results yet: a study run ends with them.");
+constexpr const char* kResultsTip =
+    QT_TRANSLATE_NOOP("ClassroomMenu", "Puts the twelve result lines on the clipboard as text.");
 
 // The texts of saving the picture.
-constexpr char kSaveTip[] = "Writes the drawing to a PNG, JPEG or BMP file.";
-constexpr char kSaveTitle[] = "Save picture";
-constexpr char kSaveFilters[] = "PNG images (*.png);;JPEG images (*.jpg *.jpeg);;BMP images (*.bmp)";
-constexpr char kSaveFailed[] = "The picture could not be saved to \u201C%1\u201D: %2.";
-constexpr char kReplaceQuestion[] = "\u201C%1\u201D already exists.\nDo you want to replace it?";
+constexpr const char* kSaveTip = QT_TRANSLATE_NOOP("ClassroomMenu", "Writes the drawing to a PNG, JPEG or BMP file.");
+//: Title of the file dialog and of its messages.
+constexpr const char* kSaveTitle = QT_TRANSLATE_NOOP("ClassroomMenu", "Save picture");
+//: The file types of the dialog, separated by ";;"; keep each pattern in brackets as it is.
+constexpr const char* kSaveFilters = QT_TRANSLATE_NOOP(
+    "ClassroomMenu", "PNG images (*.png);;JPEG images (*.jpg *.jpeg);;BMP images (*.bmp)");
+//: %1 is the file, %2 the reason that Qt or the system gives.
+constexpr const char* kSaveFailed = QT_TRANSLATE_NOOP("ClassroomMenu", "The picture could not be saved to “%1”: %2.");
+constexpr const char* kReplaceQuestion =
+    QT_TRANSLATE_NOOP("ClassroomMenu", "“%1” already exists.\nDo you want to replace it?");
 
-QAction* AddItem(QMenu& menu, const char* name, const char* caption, const char* tip)
-{
-    QAction* item = menu.addAction(QString::fromUtf8(caption));
-    item->setObjectName(QString::fromLatin1(name));
-    item->setStatusTip(QString::fromUtf8(tip));
-    item->setToolTip(QString::fromUtf8(tip));
-    return item;
-}
+QString Translated(const char* text) { return QCoreApplication::translate("ClassroomMenu", text); }
 
 // The name a saved picture gets at first: the program's and the time, with the suffix of the
 // format chosen in the dialog.
@@ -84,11 +90,39 @@ QString FilterSuffix(const QString& filter)
 
 }  // namespace
 
+QAction* ClassroomMenu::AddItem(QMenu& menu, const char* name, const char* caption, const char* tip)
+{
+    QAction* item = menu.addAction(QString());
+    item->setObjectName(QString::fromLatin1(name));
+    itemTexts_.push_back({item, caption, tip});
+    return item;
+}
+
+void ClassroomMenu::Retranslate()
+{
+    //: The menu of slow motion, pause, zoom, copying and saving, and the momentum window; the
+    //: letter after & opens it with Alt.
+    menu_->setTitle(tr("&View"));
+    for (const ItemTexts& texts : itemTexts_) {
+        texts.item->setText(Translated(texts.caption));
+        texts.item->setStatusTip(Translated(texts.tip));
+        texts.item->setToolTip(Translated(texts.tip));
+    }
+    //: Above the picture while a run is paused.
+    pauseNote_->setText(tr("Paused — F5 continues, F6 steps"));
+    if (saveDialog_ != nullptr) {
+        saveDialog_->setWindowTitle(Translated(kSaveTitle));
+        saveDialog_->setNameFilters(Translated(kSaveFilters).split(QStringLiteral(";;")));
+        saveDialog_->setDefaultSuffix(FilterSuffix(saveDialog_->selectedNameFilter()));
+    }
+    UpdateCopyResults();
+}
+
 ClassroomMenu::ClassroomMenu(QMainWindow& window, const Toolkit& kit, RunDriver& runs, RunClock& clock,
                              QtDrawingArea& picture, FrameZoom& zoom)
     : QObject(&window), window_(window), kit_(kit), runs_(runs), clock_(clock), picture_(picture)
 {
-    menu_ = window.menuBar()->addMenu(tr("&View"));
+    menu_ = window.menuBar()->addMenu(QString());
     menu_->setObjectName(QStringLiteral("View"));
     menu_->setToolTipsVisible(true);
     AddSpeeds(*menu_);
@@ -101,7 +135,7 @@ ClassroomMenu::ClassroomMenu(QMainWindow& window, const Toolkit& kit, RunDriver&
     menu_->addSeparator();
     AddMomentum(*menu_);
     connect(menu_, &QMenu::aboutToShow, this, &ClassroomMenu::UpdateCopyResults);
-    UpdateCopyResults();
+    Retranslate();
     ShareKeysWith(*momentum_);
 }
 
@@ -116,8 +150,7 @@ void ClassroomMenu::AddSpeeds(QMenu& menu)
     auto* speeds = new QActionGroup(this);
     speeds->setExclusive(true);
     for (const Speed& speed : kSpeeds) {
-        QAction* item = AddItem(menu, speed.name, speed.caption,
-                                "How fast the balls move on the screen; every number of a run stays the same.");
+        QAction* item = AddItem(menu, speed.name, speed.caption, kSpeedTip);
         item->setCheckable(true);
         item->setChecked(speed.passMilliseconds == runs_.PassMilliseconds());
         speeds->addAction(item);
@@ -131,10 +164,13 @@ void ClassroomMenu::AddSpeeds(QMenu& menu)
 
 void ClassroomMenu::AddPause(QMenu& menu)
 {
-    pause_ = AddItem(menu, "Pause", "Pause", "Holds a run between two passes; choose it again to continue.");
+    pause_ =
+        AddItem(menu, "Pause", QT_TRANSLATE_NOOP("ClassroomMenu", "Pause"),
+                QT_TRANSLATE_NOOP("ClassroomMenu", "Holds a run between two passes; choose it again to continue."));
     pause_->setCheckable(true);
     pause_->setShortcut(QKeySequence(Qt::Key_F5));
-    step_ = AddItem(menu, "Step", "One step", "While paused: moves the run on by one pass of 0.01 s.");
+    step_ = AddItem(menu, "Step", QT_TRANSLATE_NOOP("ClassroomMenu", "One step"),
+                    QT_TRANSLATE_NOOP("ClassroomMenu", "While paused: moves the run on by one pass of 0.01 s."));
     step_->setShortcut(QKeySequence(Qt::Key_F6));
     step_->setEnabled(false);
     connect(pause_, &QAction::toggled, this, [this](bool paused) {
@@ -150,7 +186,7 @@ void ClassroomMenu::AddPause(QMenu& menu)
 
     // Above the picture's right end, under the buttons; not part of the picture that is
     // copied or saved.
-    pauseNote_ = new QLabel(tr("Paused \u2014 F5 continues, F6 steps"), picture_.parentWidget());
+    pauseNote_ = new QLabel(picture_.parentWidget());
     pauseNote_->setObjectName(QStringLiteral("PauseNote"));
     pauseNote_->setGeometry(
         TwipsRect(kPauseNotePlace.left, kPauseNotePlace.top, kPauseNotePlace.width, kPauseNotePlace.height));
@@ -180,7 +216,8 @@ void ClassroomMenu::ShowPause(bool paused)
 void ClassroomMenu::KeepPauseInTitle()
 {
     if (!pause_->isChecked()) return;
-    const QString paused = tr("%1 \u2014 Paused");
+    //: The window's title while a run is paused: %1 is its title otherwise.
+    const QString paused = tr("%1 — Paused");
     if (window_.windowTitle() == paused.arg(title_)) return;
     title_ = window_.windowTitle();
     window_.setWindowTitle(paused.arg(title_));
@@ -189,19 +226,23 @@ void ClassroomMenu::KeepPauseInTitle()
 void ClassroomMenu::AddCopyAndSave(QMenu& menu)
 {
     QAction* copyPicture =
-        AddItem(menu, "CopyPicture", "Copy picture", "Puts the drawing, with its texts, on the clipboard as an image.");
+        AddItem(menu, "CopyPicture", QT_TRANSLATE_NOOP("ClassroomMenu", "Copy picture"),
+                QT_TRANSLATE_NOOP("ClassroomMenu", "Puts the drawing, with its texts, on the clipboard as an image."));
     connect(copyPicture, &QAction::triggered, this, &ClassroomMenu::CopyPicture);
-    copyResults_ = AddItem(menu, "CopyResults", "Copy results", kNoResults);
+    copyResults_ = AddItem(menu, "CopyResults", QT_TRANSLATE_NOOP("ClassroomMenu", "Copy results"), kNoResults);
     connect(copyResults_, &QAction::triggered, this, &ClassroomMenu::CopyResults);
-    QAction* save = AddItem(menu, "SavePicture", "Save picture\u2026", kSaveTip);
+    //: Opens the file dialog; the ellipsis says that a dialog follows.
+    QAction* save = AddItem(menu, "SavePicture", QT_TRANSLATE_NOOP("ClassroomMenu", "Save picture…"), kSaveTip);
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, &ClassroomMenu::AskWhereToSave);
 }
 
 void ClassroomMenu::AddMomentum(QMenu& menu)
 {
-    QAction* item = AddItem(menu, "MomentumAndEnergy", "Momentum and energy",
-                            "Shows the momentum and the kinetic energy before and after a study collision.");
+    QAction* item =
+        AddItem(menu, "MomentumAndEnergy", QT_TRANSLATE_NOOP("ClassroomMenu", "Momentum and energy"),
+                QT_TRANSLATE_NOOP("ClassroomMenu",
+                                  "Shows the momentum and the kinetic energy before and after a study collision."));
     connect(item, &QAction::triggered, this, &ClassroomMenu::ShowMomentumWindow);
     momentum_ = new MomentumWindow(&window_);
 }
@@ -209,7 +250,7 @@ void ClassroomMenu::AddMomentum(QMenu& menu)
 void ClassroomMenu::RunEnded(const Scene& scene, RunEnd end)
 {
     if (end == RunEnd::Report)
-        momentum_->ShowValues(ConservationTexts(Conservation(scene), kit_.DecimalSeparator()));
+        momentum_->ShowValues(ConservationTexts(Conservation(scene), kit_.CurrentTexts().Numbers()));
     else
         momentum_->Clear();
     UpdateCopyResults();
@@ -249,8 +290,7 @@ void ClassroomMenu::UpdateCopyResults()
 {
     const bool shown = !ResultsText().isEmpty();
     copyResults_->setEnabled(shown);
-    const QString tip = shown ? QStringLiteral("Puts the twelve result lines on the clipboard as text.")
-                              : QString::fromUtf8(kNoResults);
+    const QString tip = Translated(shown ? kResultsTip : kNoResults);
     copyResults_->setStatusTip(tip);
     copyResults_->setToolTip(tip);
 }
@@ -286,8 +326,7 @@ void ClassroomMenu::OpenSaveDialog(const QString& file)
 void ClassroomMenu::MakeSaveDialog()
 {
     KeepQtSettingsOnlyWhereTheUserHasAHome();
-    saveDialog_ = new QFileDialog(&window_, QString::fromUtf8(kSaveTitle), SaveStartFolder(),
-                                  QString::fromUtf8(kSaveFilters));
+    saveDialog_ = new QFileDialog(&window_, Translated(kSaveTitle), SaveStartFolder(), Translated(kSaveFilters));
     saveDialog_->setObjectName(QStringLiteral("SavePictureDialog"));
     saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
     saveDialog_->setOption(QFileDialog::DontConfirmOverwrite);
@@ -315,8 +354,8 @@ void ClassroomMenu::SaveChosenFile(const QString& path)
 // Yes saves over the file; No opens the dialog again with the name chosen, for another one.
 void ClassroomMenu::AskBeforeReplacing(const QString& chosen, const QString& existing)
 {
-    auto* question = new QMessageBox(QMessageBox::Warning, QString::fromUtf8(kSaveTitle),
-                                     QString::fromUtf8(kReplaceQuestion).arg(QDir::toNativeSeparators(existing)),
+    auto* question = new QMessageBox(QMessageBox::Warning, Translated(kSaveTitle),
+                                     Translated(kReplaceQuestion).arg(QDir::toNativeSeparators(existing)),
                                      QMessageBox::Yes | QMessageBox::No, &window_);
     question->setObjectName(QStringLiteral("ReplaceQuestion"));
     question->setDefaultButton(QMessageBox::No);
@@ -337,8 +376,8 @@ bool ClassroomMenu::SavePictureTo(const QString& path)
     const PictureTarget target = PictureTargetFor(path);
     const QString failure = WritePictureFile(Picture(), target);
     if (failure.isEmpty()) return true;
-    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromUtf8(kSaveTitle),
-                                QString::fromUtf8(kSaveFailed).arg(QDir::toNativeSeparators(target.path), failure),
+    auto* box = new QMessageBox(QMessageBox::Warning, Translated(kSaveTitle),
+                                Translated(kSaveFailed).arg(QDir::toNativeSeparators(target.path), failure),
                                 QMessageBox::Ok, &window_);
     box->setObjectName(QStringLiteral("SaveError"));
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <vector>
 
 #include "commands/RunScene.h"
 
@@ -55,7 +56,12 @@ public:
     // stays as it was.
     bool SavePictureTo(const QString& path);
 
+    // The menu's texts in the language installed now.
+    void Retranslate();
+
 private:
+    // An item of the menu with its name; its caption and tip are sources in the catalogue.
+    QAction* AddItem(QMenu& menu, const char* name, const char* caption, const char* tip);
     void AddSpeeds(QMenu& menu);
     void AddPause(QMenu& menu);
     // While paused, the window's title and a line above the picture say so.
@@ -78,6 +84,12 @@ private:
     RunDriver& runs_;
     RunClock& clock_;
     QtDrawingArea& picture_;
+    struct ItemTexts {
+        QAction* item;
+        const char* caption;
+        const char* tip;
+    };
+    std::vector<ItemTexts> itemTexts_;
     QMenu* menu_ = nullptr;
     QAction* pause_ = nullptr;
     QLabel* pauseNote_ = nullptr;

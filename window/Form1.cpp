@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -19,8 +20,12 @@
 #include "commands/Commands.h"
 #include "commands/ProblemModeCommand.h"
 #include "commands/ResetScene.h"
+#include "commands/ResultsReport.h"
 #include "commands/RunDriver.h"
+#include "drawing/DrawScene.h"
 #include "drawing/DrawingArea.h"
+#include "scene/NumberText.h"
+#include "scene/Texts.h"
 #include "window/AccessibleTexts.h"
 #include "window/ClassroomMenu.h"
 #include "window/FocusScrollBar.h"
@@ -29,6 +34,8 @@
 #include "window/FrameZoom.h"
 #include "window/InfoTexts.h"
 #include "window/InputBox.h"
+#include "window/LanguageMenu.h"
+#include "window/Languages.h"
 #include "window/KeepOnScreen.h"
 #include "window/Layout.h"
 #include "window/MenuBarKeys.h"
@@ -36,12 +43,12 @@
 #include "window/QtDrawingArea.h"
 #include "window/QtToolkit.h"
 #include "window/RunClock.h"
+#include "window/SceneCaptions.h"
 #include "window/SceneLabel.h"
 #include "window/SideWindow.h"
+#include "window/Zoom.h"
 
 namespace {
-
-constexpr char kCaption[] = "ELASTIC COLLISION";
 
 QRect ToPixels(Place place) { return TwipsRect(place.left, place.top, place.width, place.height); }
 
@@ -50,19 +57,42 @@ QString IndexedName(const char* name, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
-// A menu of the menu bar, and an item of a menu, each with its name and caption.
-QMenu* AddMenu(QMenuBar& bar, const char* name, const char* caption)
+// A menu of the menu bar, and an item of a menu, each with its name; their captions come
+// with the window's texts.
+QMenu* AddMenu(QMenuBar& bar, const char* name)
 {
-    QMenu* menu = bar.addMenu(QString::fromLatin1(caption));
+    QMenu* menu = bar.addMenu(QString());
     menu->setObjectName(QString::fromLatin1(name));
     return menu;
 }
 
-QAction* AddItem(QMenu& menu, const char* name, const char* caption)
+QAction* AddItem(QMenu& menu, const char* name)
 {
-    QAction* item = menu.addAction(QString::fromLatin1(caption));
+    QAction* item = menu.addAction(QString());
     item->setObjectName(QString::fromLatin1(name));
     return item;
+}
+
+QString FromText(const std::string& text) { return QString::fromStdString(text); }
+
+// A row of buttons that keeps its right edge and the gaps between them: each button as wide
+// as laid out, or as its text needs where that is more, placed from the right.
+void FitButtonRow(const std::array<QPushButton*, 3>& leftToRight, const std::array<QRect, 3>& laidOut, bool grow)
+{
+    int right = laidOut.back().right() + 1;
+    for (std::size_t i = leftToRight.size(); i-- > 0;) {
+        QPushButton* button = leftToRight[i];
+        const int width = grow ? std::max(laidOut[i].width(), button->sizeHint().width()) : laidOut[i].width();
+        button->setGeometry(right - width, laidOut[i].top(), width, laidOut[i].height());
+        if (i > 0) right = right - width - (laidOut[i].left() - laidOut[i - 1].right() - 1);
+    }
+}
+
+// A label as wide as laid out, or as its text needs where that is more, to the right.
+void FitLabel(QLabel& label, const QRect& laidOut, bool grow)
+{
+    const int width = grow ? std::max(laidOut.width(), label.sizeHint().width()) : laidOut.width();
+    label.setGeometry(laidOut.left(), laidOut.top(), width, laidOut.height());
 }
 
 const char* GroupName(LabelGroup group)
@@ -82,7 +112,6 @@ Form1::Form1(QWidget* parent) : Form1(std::make_unique<ClockUniformSource>(), pa
 Form1::Form1(std::unique_ptr<UniformSource> random, QWidget* parent) : QMainWindow(parent), random_(std::move(random))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromLatin1(kCaption));
     setWindowIcon(ProgramIcon());  // the information window shows it too
     setFont(Arial(kWindowPoints, true));
     BuildMenus();
@@ -90,7 +119,6 @@ Form1::Form1(std::unique_ptr<UniformSource> random, QWidget* parent) : QMainWind
     const MainControls controls{
         label2_, {text1_[0], text1_[1], text1_[2], text1_[3]}, command1_, command2_, command3_, vScroll1_, picture1_,
         this};
-    DescribeControls(controls);
     UseMenusFromTheKeyboard(*this);
     kit_ = std::make_unique<QtToolkit>(controls);
     driver_ = std::make_unique<RunDriver>(scene_, *kit_, *picture1_);
@@ -103,6 +131,7 @@ Form1::Form1(std::unique_ptr<UniformSource> random, QWidget* parent) : QMainWind
         classroom_->RunEnded(scene_, end);
         UpdatePointerShape();
     });
+    Retranslate();
     Load();
     connect(zoom_, &FrameZoom::Zoomed, this, &Form1::PlaceFrame);
     zoom_->UseRememberedChoice();
@@ -120,6 +149,12 @@ RunDriver& Form1::Runs() { return *driver_; }
 
 int Form1::RunsInProgress() const { return driver_->RunsInProgress(); }
 
+void Form1::OfferLanguages(Languages& languages)
+{
+    auto* menu = new LanguageMenu(languages, menuBar());
+    menuBar()->addMenu(menu);
+}
+
 void Form1::BuildMenus()
 {
     // The menus keep the desktop's font; the window's own font is for its controls. Every
@@ -133,13 +168,13 @@ void Form1::BuildMenus()
     menuBar()->setFont(menuFont);
 
     // Alt and the underlined letter open a menu (Alt+O, Alt+I; Alt+V the "View" menu).
-    QMenu* myOptions = AddMenu(*menuBar(), "MyOptions", "&Options");
-    collision_ = AddItem(*myOptions, "Collision", "Studying the Collosion");
-    game_ = AddItem(*myOptions, "Game", "The Collision Problem");
+    myOptions_ = AddMenu(*menuBar(), "MyOptions");
+    collision_ = AddItem(*myOptions_, "Collision");
+    game_ = AddItem(*myOptions_, "Game");
 
-    QMenu* info = AddMenu(*menuBar(), "Info", "&Info");
-    info1_ = AddItem(*info, "Info1", "Info Studying the Collision");
-    info2_ = AddItem(*info, "Info2", "Info Collision Problem");
+    info_ = AddMenu(*menuBar(), "Info");
+    info1_ = AddItem(*info_, "Info1");
+    info2_ = AddItem(*info_, "Info2");
 }
 
 void Form1::BuildControls()
@@ -166,7 +201,7 @@ void Form1::BuildControls()
 
     for (std::size_t i = 0; i < kBoxLayouts.size(); ++i) {
         const int index = static_cast<int>(i);
-        label2_[i] = new QLabel(QString::fromLatin1(kBoxLayouts[i].caption), frame1_);
+        label2_[i] = new QLabel(frame1_);
         label2_[i]->setObjectName(IndexedName("Label2", index));
         label2_[i]->setGeometry(ToPixels(kBoxLayouts[i].captionPlace));
         label2_[i]->setFont(Arial(kControlPoints, true));
@@ -177,21 +212,24 @@ void Form1::BuildControls()
         text1_[i]->setGeometry(ToPixels(kBoxLayouts[i].boxPlace));
         text1_[i]->setFont(Arial(kControlPoints, true));
         text1_[i]->setText(QString::fromLatin1(kBoxLayouts[i].text));
+        // The boxes take numbers in the digits 0 to 9 with a point: left to right in every
+        // language, so that "-2" does not read "2-" in a window laid out from the right.
+        text1_[i]->setLayoutDirection(Qt::LeftToRight);
     }
 
     // The buttons show the window's font. Enter and Return click the focused button, as
     // Space does.
-    const auto makeButton = [this](const char* name, const char* text, Place place) {
-        auto* button = new QPushButton(QString::fromLatin1(text), frame1_);
+    const auto makeButton = [this](const char* name, Place place) {
+        auto* button = new QPushButton(frame1_);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(ToPixels(place));
         button->setFont(font());
         button->setAutoDefault(true);
         return button;
     };
-    command2_ = makeButton("Command2", "RUN", kRunPlace);
-    command3_ = makeButton("Command3", "RESET", kResetPlace);
-    command1_ = makeButton("Command1", "QUIT", kQuitPlace);
+    command2_ = makeButton("Command2", kRunPlace);
+    command3_ = makeButton("Command3", kResetPlace);
+    command1_ = makeButton("Command1", kQuitPlace);
 
     vScroll1_ = new FocusScrollBar(Qt::Vertical, frame1_);
     vScroll1_->setObjectName(QStringLiteral("VScroll1"));
@@ -217,9 +255,8 @@ void Form1::BuildSceneLabels()
     for (const SceneLabelLayout& layout : kSceneLabels) {
         auto* label = new SceneLabel(picture1_);
         label->setObjectName(IndexedName(GroupName(layout.group), layout.index));
-        label->setGeometry(ToPixels(layout.place));
         label->setFont(Arial(kControlPoints, layout.bold));
-        label->setText(QString::fromLatin1(layout.text));
+        label->SetDesignedGeometry(ToPixels(layout.place));
         label->setVisible(layout.visible);
         picture1_->AddLabel(LabelId{layout.group, layout.index}, label);
     }
@@ -314,8 +351,8 @@ void Form1::Bind()
         classroom_->Reset();
         UpdatePointerShape();
     });
-    connect(info1_, &QAction::triggered, this, [this] { ShowInformation(StudyInfo()); });
-    connect(info2_, &QAction::triggered, this, [this] { ShowInformation(ProblemInfo()); });
+    connect(info1_, &QAction::triggered, this, [this] { ShowInformation(1); });
+    connect(info2_, &QAction::triggered, this, [this] { ShowInformation(2); });
 
     connect(command2_, &QPushButton::clicked, this, [this] { Run(); });
     connect(command3_, &QPushButton::clicked, this, [this] {
@@ -342,6 +379,113 @@ void Form1::Bind()
         ScrollChange(scene_, *kit_, *picture1_);
         UpdatePointerShape();
     });
+    for (Box box : kBoxes)
+        connect(text1_[BoxIndex(box)], &QLineEdit::textChanged, this, [this, box] { ExplainReading(box); });
+}
+
+void Form1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || kit_ == nullptr) return;
+    Retranslate();
+    RewriteSceneTexts();
+}
+
+void Form1::Retranslate()
+{
+    kit_->Wording().Refresh();
+    const Texts& texts = kit_->CurrentTexts();
+    setWindowTitle(FromText(texts.Line(scene_.problemMode ? TextId::ProblemCaption : TextId::StudyCaption)));
+    //: The menu of the two modes.
+    myOptions_->setTitle(tr("&Options"));
+    //: Back to study mode (the spelling "Collosion" is the original's).
+    collision_->setText(tr("Studying the Collosion"));
+    //: Problem mode: send ball 2 through the hole and ball 1 onto the target.
+    game_->setText(tr("The Collision Problem"));
+    //: The menu of the two information texts.
+    info_->setTitle(tr("&Info"));
+    info1_->setText(tr("Info Studying the Collision"));
+    info2_->setText(tr("Info Collision Problem"));
+    for (std::size_t i = 0; i < kBoxLayouts.size(); ++i) label2_[i]->setText(tr(kBoxLayouts[i].caption));
+    //: Button that starts the motion.
+    command2_->setText(tr("RUN"));
+    //: Button that puts the balls back to their start.
+    command3_->setText(tr("RESET"));
+    //: Button that ends the program.
+    command1_->setText(tr("QUIT"));
+    picture1_->Label({LabelGroup::AxisCaption, 0})->SetCaption(texts.Line(TextId::NormalAxis));
+    picture1_->Label({LabelGroup::AxisCaption, 1})->SetCaption(texts.Line(TextId::TangentAxis));
+    DescribeControls(MainControls{label2_,
+                                  {text1_[0], text1_[1], text1_[2], text1_[3]},
+                                  command1_,
+                                  command2_,
+                                  command3_,
+                                  vScroll1_,
+                                  picture1_,
+                                  this});
+    classroom_->Retranslate();
+    zoom_->Retranslate();
+    FitTexts();
+    for (Box box : kBoxes) ExplainReading(box);
+    if (form2_ != nullptr) FillInformation(infoPage_);
+}
+
+// The English texts fit their boxes as laid out. A translation's box grows to its text where
+// that is wider, into the room beside it: the buttons to the left, keeping the right edge of
+// their row; the captions and the labels in the drawing to the right.
+// At a zoom, the places are the zoomed ones and the texts those of the zoomed fonts.
+void Form1::FitTexts()
+{
+    const bool grow = TranslationInstalled();
+    const double zoom = ZoomOf(*command1_);
+    const auto at = [zoom](Place place) { return ZoomedPlace(ToPixels(place), zoom); };
+    FitButtonRow({command2_, command3_, command1_}, {at(kRunPlace), at(kResetPlace), at(kQuitPlace)}, grow);
+    for (std::size_t i = 0; i < kBoxLayouts.size(); ++i) FitLabel(*label2_[i], at(kBoxLayouts[i].captionPlace), grow);
+    for (const SceneLabelLayout& layout : kSceneLabels) {
+        if (SceneLabel* label = picture1_->Label({layout.group, layout.index})) label->SetGrowing(grow);
+    }
+}
+
+// The scene drawing and the report write their texts again on a copy of the record, through
+// an area that takes nothing but the labels' captions: the picture, the labels' places and
+// the record stay as they are.
+void Form1::RewriteSceneTexts()
+{
+    SceneCaptions captions(*picture1_);
+    DrawScene(scene_, kit_->CurrentTexts(), captions);
+    const SceneLabel* firstLine = picture1_->Label({LabelGroup::ResultLine, 0});
+    if (firstLine != nullptr && !firstLine->isHidden()) {
+        Scene copy = scene_;
+        ResultsReport(copy, *kit_, captions);
+        // the momentum window's numbers in the new number style
+        classroom_->RunEnded(scene_, RunEnd::Report);
+    }
+}
+
+void Form1::ExplainReading(Box box)
+{
+    InputBox* input = text1_[BoxIndex(box)];
+    const std::string text = input->text().toStdString();
+    const std::size_t read = InputNumberLength(text);
+    std::size_t end = text.find_last_not_of(" \t");
+    end = end == std::string::npos ? 0 : end + 1;
+    if (read >= end) {
+        input->setToolTip(QString());
+        return;
+    }
+    const Num number = InputNumber(text);
+    const NumberStyle& style = kit_->CurrentTexts().Numbers();
+    const QString value =
+        number.HasValue() ? FromText(PlainNumberText(number.Value(), style)) : FromText(std::string(kNoValueText));
+    QString tip = tr("Read as %1.").arg(value);
+    if (text[read] == ',') {
+        std::string withPoint = text;
+        withPoint[read] = '.';
+        withPoint.resize(InputNumberLength(withPoint));
+        //: Follows "Read as ...". %1 is the number typed with a point in place of the comma.
+        tip += QLatin1Char(' ') + tr("Decimals take a point here: %1").arg(FromText(withPoint));
+    }
+    input->setToolTip(tip);
 }
 
 // A closed hand while a ball is picked up, an open hand over a ball that a press would pick
@@ -363,15 +507,22 @@ void Form1::UpdatePointerShape()
         ShowPointerShape(static_cast<float>(pointerAt_->x()), static_cast<float>(pointerAt_->y()));
 }
 
-void Form1::ShowInformation(const InfoPage& page)
+void Form1::ShowInformation(int page)
 {
     if (form2_ == nullptr) {
         form2_ = new Form2(this);
         classroom_->ShareKeysWith(*form2_);
     }
     ShowSideWindow(*form2_, *this, SidePlace::Middle);
-    form2_->SetCaption(page.caption);
-    form2_->SetText(page.text);
+    FillInformation(page);
+}
+
+void Form1::FillInformation(int page)
+{
+    const InfoPage texts = page == 2 ? ProblemInfo() : StudyInfo();
+    infoPage_ = page;
+    form2_->SetCaption(texts.caption);
+    form2_->SetText(texts.text);
 }
 
 void Form1::Run()

@@ -11,8 +11,10 @@
 
 class QAction;
 class QCloseEvent;
+class QEvent;
 class QFrame;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QResizeEvent;
 class QScrollArea;
@@ -21,12 +23,13 @@ class ClassroomMenu;
 class Form2;
 class FrameZoom;
 class InputBox;
+class Languages;
 class QtDrawingArea;
 class QtToolkit;
 class RunClock;
 class RunDriver;
 class Toolkit;
-struct InfoPage;
+enum class Box;
 
 // The main window "ELASTIC COLLISION". It holds the scene for the life of the program, the
 // toolkit and the drawing area through which the simulation works on it, and binds every
@@ -49,7 +52,11 @@ public:
     RunDriver& Runs();
     int RunsInProgress() const;
 
+    // Adds the Language menu, through which the user switches the program's language.
+    void OfferLanguages(Languages& languages);
+
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,9 +69,21 @@ private:
     void Load();
     void Bind();
 
+    // Every text of the window in the language installed now, and the boxes fitted to them.
+    void Retranslate();
+    void FitTexts();
+    // The texts in the drawing written anew in the language installed now; nothing else
+    // changes in the picture or the scene.
+    void RewriteSceneTexts();
+    // The box's tool tip says what its number reads as, where the reading stops before the
+    // end of its text (at a comma, say).
+    void ExplainReading(Box box);
+
     void CoverScreen();
     void PlaceFrame();
-    void ShowInformation(const InfoPage& page);
+    // The information window with the page of an information command (1 or 2).
+    void ShowInformation(int page);
+    void FillInformation(int page);
     void ShowPointerShape(float x, float y);
     // The shape again where the pointer stands still while the balls moved or changed under
     // it: a mode command, RESET, the scroll bar, the end of a run.
@@ -77,6 +96,8 @@ private:
     Scene scene_;
     std::unique_ptr<UniformSource> random_;
 
+    QMenu* myOptions_ = nullptr;
+    QMenu* info_ = nullptr;
     QAction* collision_ = nullptr;  // "Studying the Collosion"
     QAction* game_ = nullptr;       // "The Collision Problem"
     QAction* info1_ = nullptr;
@@ -91,6 +112,7 @@ private:
     QScrollBar* vScroll1_ = nullptr;
     QtDrawingArea* picture1_ = nullptr;
     Form2* form2_ = nullptr;  // made by the first information command
+    int infoPage_ = 0;        // the page it shows
     ClassroomMenu* classroom_ = nullptr;
     std::optional<QPointF> pointerAt_;  // the pointer's last place on the drawing area, in scene units
     FrameZoom* zoom_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <array>
 
 #include "drawing/DrawingArea.h"
@@ -28,17 +29,21 @@ struct Place {
 };
 
 struct BoxLayout {
-    const char* caption;  // Label2(i)
+    const char* caption;  // Label2(i), the source of its text in the catalogue
     Place captionPlace;
     const char* text;  // Text1(i)
     Place boxPlace;
 };
 
 inline constexpr std::array<BoxLayout, 4> kBoxLayouts{{
-    {"V1 [cm/s]", {120, 240, 975, 255}, "2", {1320, 240, 615, 360}},
-    {"V2 [cm/s]", {120, 600, 975, 255}, "-2", {1320, 600, 615, 360}},
-    {"m1 [kg]", {2640, 240, 735, 255}, "2", {3600, 240, 615, 360}},
-    {"m2 [kg]", {2640, 600, 735, 255}, "2", {3600, 600, 615, 360}},
+    //: Caption of the box for the speed of ball 1; cm/s are centimetres per second.
+    {QT_TRANSLATE_NOOP("Form1", "V1 [cm/s]"), {120, 240, 975, 255}, "2", {1320, 240, 615, 360}},
+    //: Caption of the box for the speed of ball 2.
+    {QT_TRANSLATE_NOOP("Form1", "V2 [cm/s]"), {120, 600, 975, 255}, "-2", {1320, 600, 615, 360}},
+    //: Caption of the box for the mass of ball 1 in kilograms.
+    {QT_TRANSLATE_NOOP("Form1", "m1 [kg]"), {2640, 240, 735, 255}, "2", {3600, 240, 615, 360}},
+    //: Caption of the box for the mass of ball 2.
+    {QT_TRANSLATE_NOOP("Form1", "m2 [kg]"), {2640, 600, 735, 255}, "2", {3600, 600, 615, 360}},
 }};
 
 inline constexpr Place kRunPlace{7320, 240, 1335, 495};
@@ -56,34 +61,34 @@ inline constexpr int kScrollSmallChange = 1;
 inline constexpr int kScrollLargeChange = 10;
 inline constexpr int kScrollStart = 850;
 
-// The labels inside the drawing area.
+// The labels inside the drawing area. Their texts come from the core's texts: the axis
+// captions from the window, the others from the scene drawing and the results report.
 struct SceneLabelLayout {
     LabelGroup group;
     int index;
     Place place;
     bool bold;
     bool visible;
-    const char* text;
 };
 
 inline constexpr std::array<SceneLabelLayout, kSceneCaptionCount + kResultLineCount + kAxisCaptionCount> kSceneLabels{{
-    {LabelGroup::SceneCaption, 0, {5160, 120, 1095, 255}, true, true, ""},
-    {LabelGroup::SceneCaption, 1, {0, 0, 1095, 255}, true, true, ""},
-    {LabelGroup::SceneCaption, 2, {0, 0, 1095, 255}, true, true, ""},
-    {LabelGroup::SceneCaption, 3, {0, 0, 1095, 255}, true, true, ""},
-    {LabelGroup::SceneCaption, 4, {0, 0, 1095, 255}, true, true, ""},
-    {LabelGroup::ResultLine, 0, {120, 120, 2535, 255}, true, false, ""},
-    {LabelGroup::ResultLine, 1, {0, 0, 2535, 255}, true, false, ""},
-    {LabelGroup::ResultLine, 2, {0, 0, 2535, 255}, true, false, ""},
-    {LabelGroup::ResultLine, 3, {0, 0, 2535, 255}, true, false, ""},
-    {LabelGroup::ResultLine, 4, {0, 0, 2535, 255}, true, false, ""},
-    {LabelGroup::ResultLine, 5, {0, 0, 2535, 255}, true, false, ""},
-    {LabelGroup::ResultLine, 6, {0, 0, 2535, 255}, true, false, ""},
-    {LabelGroup::ResultLine, 7, {0, 0, 2535, 255}, true, false, ""},
-    {LabelGroup::ResultLine, 8, {0, 0, 2535, 255}, true, false, ""},
-    {LabelGroup::ResultLine, 9, {0, 0, 2535, 255}, true, false, ""},
-    {LabelGroup::ResultLine, 10, {0, 0, 2535, 255}, true, false, ""},
-    {LabelGroup::ResultLine, 11, {0, 0, 2535, 255}, true, false, ""},
-    {LabelGroup::AxisCaption, 0, {8040, 240, 1515, 255}, false, false, "X  (center-center)"},
-    {LabelGroup::AxisCaption, 1, {8040, 720, 1275, 255}, false, false, "Y  (tangential)"},
+    {LabelGroup::SceneCaption, 0, {5160, 120, 1095, 255}, true, true},
+    {LabelGroup::SceneCaption, 1, {0, 0, 1095, 255}, true, true},
+    {LabelGroup::SceneCaption, 2, {0, 0, 1095, 255}, true, true},
+    {LabelGroup::SceneCaption, 3, {0, 0, 1095, 255}, true, true},
+    {LabelGroup::SceneCaption, 4, {0, 0, 1095, 255}, true, true},
+    {LabelGroup::ResultLine, 0, {120, 120, 2535, 255}, true, false},
+    {LabelGroup::ResultLine, 1, {0, 0, 2535, 255}, true, false},
+    {LabelGroup::ResultLine, 2, {0, 0, 2535, 255}, true, false},
+    {LabelGroup::ResultLine, 3, {0, 0, 2535, 255}, true, false},
+    {LabelGroup::ResultLine, 4, {0, 0, 2535, 255}, true, false},
+    {LabelGroup::ResultLine, 5, {0, 0, 2535, 255}, true, false},
+    {LabelGroup::ResultLine, 6, {0, 0, 2535, 255}, true, false},
+    {LabelGroup::ResultLine, 7, {0, 0, 2535, 255}, true, false},
+    {LabelGroup::ResultLine, 8, {0, 0, 2535, 255}, true, false},
+    {LabelGroup::ResultLine, 9, {0, 0, 2535, 255}, true, false},
+    {LabelGroup::ResultLine, 10, {0, 0, 2535, 255}, true, false},
+    {LabelGroup::ResultLine, 11, {0, 0, 2535, 255}, true, false},
+    {LabelGroup::AxisCaption, 0, {8040, 240, 1515, 255}, false, false},
+    {LabelGroup::AxisCaption, 1, {8040, 720, 1275, 255}, false, false},
 }};

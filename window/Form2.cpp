@@ -8,7 +8,9 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "window/KeepOnScreen.h"
 #include "window/LabelText.h"
+#include "window/Languages.h"
 #include "window/Layout.h"
 #include "window/SideWindow.h"
 
@@ -16,11 +18,12 @@ namespace {
 
 const QColor kBackground(224, 224, 224);
 
-// The window's inside, the frame in it and the text in the frame, in twips.
-constexpr int kFormWidth = 9585;
-constexpr int kFormHeight = 3255;
-constexpr int kFrameLeft = 120, kFrameTop = 0, kFrameWidth = 9375, kFrameHeight = 3120;
-constexpr int kLabelLeft = 120, kLabelTop = 240, kLabelWidth = 9135, kLabelHeight = 2655;
+// As laid out, in twips.
+const QRect kWindow(0, 0, 9585, 3255);
+const QRect kFrame(120, 0, 9375, 3120);
+const QRect kText(120, 240, 9135, 2655);
+
+QRect Pixels(const QRect& twips) { return TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()); }
 
 }  // namespace
 
@@ -31,16 +34,12 @@ Form2::Form2(QWidget* parent) : QWidget(parent, kSideWindowFlags)
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kBackground);
     setPalette(colours);
-    setFixedSize(TwipsRect(0, 0, kFormWidth, kFormHeight).size());
-
     frame1_ = new QFrame(this);
     frame1_->setObjectName(QStringLiteral("Frame1"));
     frame1_->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame1_->setGeometry(TwipsRect(kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight));
 
     label1_ = new QLabel(frame1_);
     label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setGeometry(TwipsRect(kLabelLeft, kLabelTop, kLabelWidth, kLabelHeight));
     label1_->setFont(Arial(12, true));
     label1_->setTextFormat(Qt::PlainText);
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -53,20 +52,49 @@ Form2::Form2(QWidget* parent) : QWidget(parent, kSideWindowFlags)
     // Escape closes the window, as it closes other windows that only inform.
     auto* escape = new QShortcut(QKeySequence::Cancel, this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    FitText();
+}
+
+void Form2::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+
+void Form2::SetText(const std::string& text)
+{
+    label1_->setText(LabelText(text));
+    FitText();
+}
+
+// The window as laid out; in a translation whose text needs more lines than the text box
+// holds, the box, the frame and the window grow downward by as much. Shown on a screen too
+// small for it, the window keeps to the screen.
+void Form2::FitText()
+{
+    const QRect text = Pixels(kText);
+    const int needed = label1_->heightForWidth(text.width());
+    extra_ = TranslationInstalled() ? std::max(0, needed - text.height()) : 0;
+    // the same size as before leaves the window as it is (a user's place, a small screen's size)
+    const QSize wanted = Pixels(kWindow).size() + QSize(0, extra_);
+    if (wanted != wanted_) {
+        wanted_ = wanted;
+        setFixedSize(wanted);
+        if (isVisible() && parentWidget() != nullptr) FitOnScreen(*this, *parentWidget());
+    }
+    PlaceInside();
 }
 
 void Form2::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const QSize laidOut = TwipsRect(0, 0, kFormWidth, kFormHeight).size();
-    const QSize less = laidOut - size();
+    PlaceInside();
+}
+
+// The frame and the text as laid out (grown by a translation's longer text); in a window made
+// smaller than that, to keep it on a small screen, they shrink by as much, keeping their margins.
+void Form2::PlaceInside()
+{
+    const QSize less = Pixels(kWindow).size() + QSize(0, extra_) - size();
     const auto shrink = [&less](QRect place) {
         return QRect(place.topLeft(), place.size() - QSize(std::max(less.width(), 0), std::max(less.height(), 0)));
     };
-    frame1_->setGeometry(shrink(TwipsRect(kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight)));
-    label1_->setGeometry(shrink(TwipsRect(kLabelLeft, kLabelTop, kLabelWidth, kLabelHeight)));
+    frame1_->setGeometry(shrink(Pixels(kFrame).adjusted(0, 0, 0, extra_)));
+    label1_->setGeometry(shrink(Pixels(kText).adjusted(0, 0, 0, extra_)));
 }
-
-void Form2::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
-
-void Form2::SetText(const std::string& text) { label1_->setText(LabelText(text)); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QWidget>
 #include <string>
 
@@ -25,6 +26,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void FitText();
+    void PlaceInside();
+
     QFrame* frame1_ = nullptr;
     QLabel* label1_ = nullptr;
+    int extra_ = 0;  // pixels that a translation's longer text adds below the text box
+    QSize wanted_;   // the size laid out for the text, set last
 };

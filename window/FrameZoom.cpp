@@ -36,29 +36,42 @@ FrameZoom::FrameZoom(QWidget& frame, QtDrawingArea& picture, const QAbstractScro
         choices->addAction(item);
         return item;
     };
-    fitItem_ = addChoice(QStringLiteral("ZoomFit"), tr("Fit the window"));
-    fitItem_->setStatusTip(tr("The whole picture and its controls as large as the window holds them."));
+    fitItem_ = addChoice(QStringLiteral("ZoomFit"), QString());
     connect(fitItem_, &QAction::triggered, this, [this] { Choose(true, zoom_); });
     for (double step : kZoomSteps) {
-        QAction* item = addChoice(QStringLiteral("Zoom%1").arg(Percent(step)), tr("%1 %").arg(Percent(step)));
+        QAction* item = addChoice(QStringLiteral("Zoom%1").arg(Percent(step)), QString());
         connect(item, &QAction::triggered, this, [this, step] { Choose(false, step); });
         stepItems_ << item;
     }
     stepItems_.front()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
 
-    zoomIn_ = new QAction(tr("Zoom in"), this);
+    zoomIn_ = new QAction(this);
     zoomIn_->setObjectName(QStringLiteral("ZoomIn"));
     zoomIn_->setShortcuts({QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     connect(zoomIn_, &QAction::triggered, this, [this] {
         if (!SameZoom(ZoomedIn(zoom_), zoom_)) Choose(false, ZoomedIn(zoom_));
     });
-    zoomOut_ = new QAction(tr("Zoom out"), this);
+    zoomOut_ = new QAction(this);
     zoomOut_->setObjectName(QStringLiteral("ZoomOut"));
     zoomOut_->setShortcut(QKeySequence(QKeySequence::ZoomOut));
     connect(zoomOut_, &QAction::triggered, this, [this] {
         if (!SameZoom(ZoomedOut(zoom_), zoom_)) Choose(false, ZoomedOut(zoom_));
     });
+    Retranslate();
     ShowChoice();
+}
+
+void FrameZoom::Retranslate()
+{
+    //: The zoom that makes the window's contents as large as the window holds them.
+    fitItem_->setText(tr("Fit the window"));
+    fitItem_->setStatusTip(tr("The whole picture and its controls as large as the window holds them."));
+    for (std::size_t i = 0; i < std::size(kZoomSteps); ++i) {
+        //: A zoom in percent: %1 is the number.
+        stepItems_[static_cast<qsizetype>(i)]->setText(tr("%1 %").arg(Percent(kZoomSteps[i])));
+    }
+    zoomIn_->setText(tr("Zoom in"));
+    zoomOut_->setText(tr("Zoom out"));
 }
 
 void FrameZoom::AddTo(QMenu& menu)

@@ -28,6 +28,8 @@ public:
     void UseRememberedChoice();
     // The room changed: at "Fit the window" the zoom follows it.
     void RoomChanged();
+    // The items' texts in the language installed now.
+    void Retranslate();
 
     double Zoom() const { return zoom_; }
     bool FitsTheWindow() const { return fit_; }

@@ -1,5 +1,7 @@
 #include "window/MomentumWindow.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -11,7 +13,8 @@
 
 namespace {
 
-constexpr char kCaption[] = "Momentum and energy";
+//: Title of the momentum window.
+constexpr const char* kCaption = QT_TRANSLATE_NOOP("MomentumWindow", "Momentum and energy");
 
 struct RowText {
     const char* name;        // as shown
@@ -19,43 +22,56 @@ struct RowText {
 };
 
 constexpr std::array<RowText, 3> kRows{{
-    {"Momentum along X (center-center)\n[kg\u00B7cm/s]",
-     "momentum along X, the line of centres, in kilogram centimetres per second"},
-    {"Momentum along Y (tangential)\n[kg\u00B7cm/s]",
-     "momentum along Y, the tangent, in kilogram centimetres per second"},
-    {"Kinetic energy [kg\u00B7cm\u00B2/s\u00B2]", "kinetic energy in kilogram square centimetres per square second"},
+    //: A row's name: the momentum along the collision diagram's axis X (its caption "X  (center-center)"),
+    //: its unit on the second line.
+    {QT_TRANSLATE_NOOP("MomentumWindow", "Momentum along X (center-center)\n[kg·cm/s]"),
+     //: Read by a screen reader, followed by the column's name.
+     QT_TRANSLATE_NOOP("MomentumWindow", "momentum along X, the line of centres, in kilogram centimetres per second")},
+    {QT_TRANSLATE_NOOP("MomentumWindow", "Momentum along Y (tangential)\n[kg·cm/s]"),
+     QT_TRANSLATE_NOOP("MomentumWindow", "momentum along Y, the tangent, in kilogram centimetres per second")},
+    {QT_TRANSLATE_NOOP("MomentumWindow", "Kinetic energy [kg·cm²/s²]"),
+     QT_TRANSLATE_NOOP("MomentumWindow", "kinetic energy in kilogram square centimetres per square second")},
 }};
-constexpr std::array<const char*, 3> kColumns{"before", "after", "after \u2212 before"};
-constexpr std::array<const char*, 3> kSpokenColumns{"before the collision", "after the collision",
-                                                    "change from before to after"};
+//: Column heads: the values before and after the collision, and their difference.
+constexpr std::array<const char*, 3> kColumns{QT_TRANSLATE_NOOP("MomentumWindow", "before"),
+                                              QT_TRANSLATE_NOOP("MomentumWindow", "after"),
+                                              QT_TRANSLATE_NOOP("MomentumWindow", "after − before")};
+constexpr std::array<const char*, 3> kSpokenColumns{QT_TRANSLATE_NOOP("MomentumWindow", "before the collision"),
+                                                    QT_TRANSLATE_NOOP("MomentumWindow", "after the collision"),
+                                                    QT_TRANSLATE_NOOP("MomentumWindow", "change from before to after")};
 
-constexpr char kSource[] =
-    "Along the axes of the collision diagram: X (center-center) along the line of the centres at the "
-    "collision, Y (tangential) along the tangent. The sums over both balls, worked out as by hand from the "
-    "components that the results report shows (cm/s) and the masses (kg); \u201C\u2014\u201D where a number "
-    "could not be computed. 1 kg\u00B7cm\u00B2/s\u00B2 is 10\u207B\u2074 J.";
+constexpr const char* kSource = QT_TRANSLATE_NOOP(
+    "MomentumWindow",
+    "Along the axes of the collision diagram: X (center-center) along the line of the centres at the collision, Y "
+    "(tangential) along the tangent. The sums over both balls, worked out as by hand from the components that the "
+    "results report shows (cm/s) and the masses (kg); “—” where a number could not be computed. 1 kg·cm²/s² is "
+    "10⁻⁴ J.");
 // The widest number the window shows: the short form with 7 significant digits and a long
 // exponent. The columns hold it from the start, so that the window keeps its size.
 constexpr char kWidestNumber[] = "-8.888888E+888";
 
-constexpr char kNothingYet[] =
-    "Run a collision in study mode: its momentum and energy show here when the results report appears.";
+constexpr const char* kNothingYet = QT_TRANSLATE_NOOP(
+    "MomentumWindow",
+    "Run a collision in study mode: its momentum and energy show here when the results report appears.");
+
+QString Translated(const char* text) { return QCoreApplication::translate("MomentumWindow", text); }
 
 }  // namespace
 
 MomentumWindow::MomentumWindow(QWidget* parent) : QWidget(parent, kSideWindowFlags)
 {
     setObjectName(QStringLiteral("MomentumWindow"));
-    setWindowTitle(QString::fromUtf8(kCaption));
     auto* table = new QGridLayout;
     table->setHorizontalSpacing(16);
     for (std::size_t column = 0; column < kColumns.size(); ++column) {
-        auto* head = new QLabel(QString::fromUtf8(kColumns[column]));
+        auto* head = new QLabel;
         head->setAlignment(Qt::AlignRight);
+        heads_[column] = head;
         table->addWidget(head, 0, static_cast<int>(column) + 1);
     }
     for (std::size_t row = 0; row < kRows.size(); ++row) {
-        table->addWidget(new QLabel(QString::fromUtf8(kRows[row].name)), static_cast<int>(row) + 1, 0);
+        rowNames_[row] = new QLabel;
+        table->addWidget(rowNames_[row], static_cast<int>(row) + 1, 0);
         for (std::size_t column = 0; column < kColumns.size(); ++column) {
             auto* number = new QLabel;
             number->setObjectName(QStringLiteral("Number(%1,%2)").arg(row).arg(column));
@@ -63,8 +79,6 @@ MomentumWindow::MomentumWindow(QWidget* parent) : QWidget(parent, kSideWindowFla
             number->setText(QString::fromLatin1(kWidestNumber));
             number->setMinimumWidth(number->sizeHint().width());
             number->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            number->setAccessibleName(QStringLiteral("%1 %2").arg(QString::fromUtf8(kRows[row].spokenName),
-                                                                  QString::fromUtf8(kSpokenColumns[column])));
             numbers_[row][column] = number;
             table->addWidget(number, static_cast<int>(row) + 1, static_cast<int>(column) + 1);
         }
@@ -80,11 +94,33 @@ MomentumWindow::MomentumWindow(QWidget* parent) : QWidget(parent, kSideWindowFla
     // as large as its contents, and no larger: nothing to maximise
     layout->setSizeConstraint(QLayout::SetFixedSize);
     note_->setFixedWidth(480);
+    Retranslate();
     Clear();
 
     // Escape closes the window, as it closes the information window.
     auto* escape = new QShortcut(QKeySequence::Cancel, this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void MomentumWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+}
+
+void MomentumWindow::Retranslate()
+{
+    setWindowTitle(Translated(kCaption));
+    for (std::size_t column = 0; column < kColumns.size(); ++column)
+        heads_[column]->setText(Translated(kColumns[column]));
+    for (std::size_t row = 0; row < kRows.size(); ++row) {
+        rowNames_[row]->setText(Translated(kRows[row].name));
+        for (std::size_t column = 0; column < kColumns.size(); ++column) {
+            numbers_[row][column]->setAccessibleName(
+                QStringLiteral("%1 %2").arg(Translated(kRows[row].spokenName), Translated(kSpokenColumns[column])));
+        }
+    }
+    SetNote(Translated(showing_ ? kSource : kNothingYet));
 }
 
 void MomentumWindow::ShowValues(const std::array<ConservationRow, 3>& rows)
@@ -93,7 +129,8 @@ void MomentumWindow::ShowValues(const std::array<ConservationRow, 3>& rows)
         for (std::size_t column = 0; column < rows[row].size(); ++column)
             numbers_[row][column]->setText(QString::fromStdString(rows[row][column]));
     }
-    SetNote(QString::fromUtf8(kSource));
+    showing_ = true;
+    SetNote(Translated(kSource));
 }
 
 void MomentumWindow::Clear()
@@ -102,7 +139,8 @@ void MomentumWindow::Clear()
     for (auto& row : numbers_) {
         for (QLabel* number : row) number->setText(dash);
     }
-    SetNote(QString::fromUtf8(kNothingYet));
+    showing_ = false;
+    SetNote(Translated(kNothingYet));
 }
 
 // The note wraps at its width; its height is what the text needs there, so that the window,

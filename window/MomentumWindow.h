@@ -26,9 +26,17 @@ public:
     // The number shown in a row (0 to 2) and column (0 before, 1 after, 2 difference).
     QString Number(int row, int column) const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void Retranslate();
+
+    std::array<QLabel*, 3> heads_{};
+    std::array<QLabel*, 3> rowNames_{};
     void SetNote(const QString& text);
 
     std::array<std::array<QLabel*, 3>, 3> numbers_{};
     QLabel* note_ = nullptr;
+    bool showing_ = false;  // values of a collision, not dashes
 };

@@ -30,11 +30,16 @@ QIcon BuiltInIcon()
 
 }  // namespace
 
-void NameTheProgram()
+void NameTheSettings()
 {
     QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
     QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganisationName));
     QCoreApplication::setOrganizationDomain(QString::fromLatin1(kOrganisationDomain));
+}
+
+void NameTheProgram()
+{
+    NameTheSettings();
     QCoreApplication::setApplicationVersion(QStringLiteral(ELASTIC_COLLISION_VERSION));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kProgramId));
     QGuiApplication::setWindowIcon(ProgramIcon());

@@ -11,6 +11,10 @@ inline constexpr char kProgramId[] = "io.github.elasticcollision.ElasticCollisio
 // and the icon of its windows. Called once, after the application object is made.
 void NameTheProgram();
 
+// The names under which the program keeps its settings (QSettings): its own and its
+// organisation's. Also before the application object is made.
+void NameTheSettings();
+
 // The program's icon: the one that the desktop's icon theme has under the program's id, or
 // else the one built into the program, in the sizes 16 to 256.
 QIcon ProgramIcon();

@@ -1,7 +1,6 @@
 #include "window/QtToolkit.h"
 
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWidget>
@@ -76,5 +75,3 @@ void QtToolkit::SetCaption(const std::string& caption)
 {
     if (controls_.window != nullptr) controls_.window->setWindowTitle(QString::fromStdString(caption));
 }
-
-std::string QtToolkit::DecimalSeparator() const { return QLocale::system().decimalPoint().toStdString(); }

@@ -2,6 +2,7 @@
 
 #include "commands/Toolkit.h"
 #include "window/MainControls.h"
+#include "window/QtTexts.h"
 
 // The toolkit on Qt's widgets.
 class QtToolkit final : public Toolkit {
@@ -16,11 +17,14 @@ public:
     std::int16_t ScrollMax() const override;
     std::int16_t ScrollValue() const override;
     void SetCaption(const std::string& caption) override;
-    std::string DecimalSeparator() const override;
+    const Texts& CurrentTexts() const override { return texts_; }
+    // The texts, to be refreshed when the language changes.
+    QtTexts& Wording() { return texts_; }
 
 private:
     QLineEdit* BoxWidget(Box box) const;
     QPushButton* ButtonWidget(Button button) const;
 
     MainControls controls_;
+    QtTexts texts_;
 };

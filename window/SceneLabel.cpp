@@ -2,13 +2,16 @@
 
 #include <QMouseEvent>
 #include <QPalette>
+#include <algorithm>
+#include <cmath>
 
 #include "window/LabelText.h"
+#include "window/Zoom.h"
 
 SceneLabel::SceneLabel(QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute);
     setWordWrap(false);
     setAutoFillBackground(true);
     QPalette colours = palette();
@@ -19,7 +22,33 @@ SceneLabel::SceneLabel(QWidget* parent) : QLabel(parent)
     setCursor(Qt::ArrowCursor);
 }
 
-void SceneLabel::SetCaption(const std::string& caption) { setText(LabelText(caption)); }
+void SceneLabel::SetDesignedGeometry(const QRect& place)
+{
+    designedWidth_ = place.width();
+    setGeometry(place);
+    FitToText();
+}
+
+void SceneLabel::SetGrowing(bool growing)
+{
+    growing_ = growing;
+    FitToText();
+}
+
+void SceneLabel::SetCaption(const std::string& caption)
+{
+    setText(LabelText(caption));
+    FitToText();
+}
+
+// As wide as laid out at the label's zoom, or in a translation as its text where that is wider.
+void SceneLabel::FitToText()
+{
+    if (designedWidth_ < 0) return;  // sized by whoever placed it
+    const int designed = static_cast<int>(std::lround(designedWidth_ * ZoomOf(*this)));
+    const int width = growing_ ? std::max(designed, sizeHint().width()) : designed;
+    if (width != this->width()) resize(width, height());
+}
 
 void SceneLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
 void SceneLabel::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }

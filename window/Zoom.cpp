@@ -131,3 +131,11 @@ QSize UnzoomedSize(const QWidget& widget)
     const QVariant unzoomed = widget.property(kUnzoomedGeometry);
     return unzoomed.isValid() ? unzoomed.toRect().size() : widget.size();
 }
+
+double ZoomOf(const QWidget& widget)
+{
+    const QVariant zoom = widget.property(kZoomOfWidget);
+    return zoom.isValid() ? zoom.toDouble() : 1.0;
+}
+
+QRect ZoomedPlace(const QRect& place, double zoom) { return Scaled(place, zoom); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -32,3 +33,7 @@ void ZoomWidgets(QWidget& root, double zoom);
 void KeepPlaceWhenZoomed(QWidget& widget);
 // The widget's size at 100 %: its size until it is first zoomed.
 QSize UnzoomedSize(const QWidget& widget);
+// The zoom at which the widget was put last (1 until it is first zoomed).
+double ZoomOf(const QWidget& widget);
+// A place at 100 % at the zoom, by its edges, to whole pixels, as ZoomWidgets places widgets.
+QRect ZoomedPlace(const QRect& place, double zoom);

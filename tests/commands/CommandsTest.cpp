@@ -260,7 +260,7 @@ TEST_P(KeypadWithUndrawableArrow, PictureKeepsWhatWasDrawnBeforeTheFailure)
 
     RecordingArea redraw;  // what the redraw alone puts into the picture
     redraw.settings = entry;
-    DrawScene(scene, kit.DecimalSeparator(), redraw);
+    DrawScene(scene, kit.CurrentTexts(), redraw);
     const auto scenePart = redraw.Picture();
     const auto picture = area.Picture();
     ASSERT_GE(picture.size(), scenePart.size());

@@ -7,6 +7,7 @@
 
 #include "scene/Conservation.h"
 #include "scene/NumberText.h"
+#include "scene/Texts.h"
 #include "tests/commands/CommandsFixture.h"
 
 namespace {
@@ -250,6 +251,26 @@ TEST_F(Conservation, LargeNumbersShowShort)
     EXPECT_EQ(rows[2], (ConservationRow{"1,1955E+38", "1,1955E+38", "0,00"}));  // 3e37 · 3.985
     for (const ConservationRow& row : rows)
         for (const std::string& text : row) EXPECT_LE(text.size(), 13U) << text;
+}
+
+// In a catalogue's number style every number is in its digits, with its separator and minus
+// sign; the scientific form keeps its E and +, and a missing value its dash.
+TEST_F(Conservation, TextsInANumberStyle)
+{
+    const NumberStyle arabic = CatalogueNumberStyle("٠١٢٣٤٥٦٧٨٩", "٫", "\u061C-");
+    kit.scrollValue = 840;
+    ResetWith("3", "-2", "1", "3");
+    front.Run();
+    auto rows = ConservationTexts(::Conservation(scene), arabic);
+    EXPECT_EQ(rows[0], (ConservationRow{"\u061C-٢٫٧٤", "\u061C-٢٫٧٤", "٠٫٠٠"}));
+    EXPECT_EQ(rows[2][0], "١٠٫٤٨");
+
+    kit.scrollValue = 850;
+    ResetWith("2", "-2", "1e30", "2");
+    front.Run();
+    EXPECT_EQ(ConservationTexts(::Conservation(scene), arabic)[0][0], "١٫٨٥E+٣٠");
+    ResetWith("2", "-2");
+    EXPECT_EQ(ConservationTexts(::Conservation(scene), arabic)[0][0], kNoValueText);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands/Toolkit.h"
+#include "scene/Texts.h"
 
 // A toolkit without a window. It holds the controls' state as the main window has it at
 // start and records what the core does to them.
@@ -20,7 +21,8 @@ public:
     std::int16_t scrollMax = 1000;
     std::int16_t scrollValue = 850;
     std::string caption = "ELASTIC COLLISION";
-    std::string separator = ".";
+    std::string separator = ".";   // of the English texts
+    const Texts* texts = nullptr;  // a test's own texts in place of the English ones
 
     std::string BoxText(Box box) const override { return boxText.at(BoxIndex(box)); }
     void SetBoxText(Box box, const std::string& text) override { boxText.at(BoxIndex(box)) = text; }
@@ -30,5 +32,13 @@ public:
     std::int16_t ScrollMax() const override { return scrollMax; }
     std::int16_t ScrollValue() const override { return scrollValue; }
     void SetCaption(const std::string& text) override { caption = text; }
-    std::string DecimalSeparator() const override { return separator; }
+    const Texts& CurrentTexts() const override
+    {
+        if (texts != nullptr) return *texts;
+        english_ = SourceTexts(separator);
+        return english_;
+    }
+
+private:
+    mutable SourceTexts english_;
 };

@@ -21,7 +21,9 @@ while [ -e "/tmp/.X11-unix/X$free_display" ] || [ -e "/tmp/.X$free_display-lock"
 done
 # A runtime folder with no Wayland display in it.
 runtime=$(mktemp -d)
-trap 'rm -rf "$runtime"' EXIT
+# No language chosen at an earlier start: the settings of an empty folder.
+config=$(mktemp -d)
+trap 'rm -rf "$runtime" "$config"' EXIT
 
 # what|a device whose presence leaves the case out|environment (besides none of DISPLAY, XDG_RUNTIME_DIR,
 # WAYLAND_DISPLAY, QT_QPA_PLATFORM, XDG_SESSION_TYPE)|arguments|reason given
@@ -59,8 +61,8 @@ for entry in "${cases[@]}"; do
   fi
   read -ra settings <<<"$environment"
   read -ra words <<<"$arguments"
-  stderr=$(timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u XDG_RUNTIME_DIR "${settings[@]}" \
-    "$program" "${words[@]}" 2>&1 >/dev/null </dev/null)
+  stderr=$(timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u XDG_RUNTIME_DIR LANGUAGE=en \
+    XDG_CONFIG_HOME="$config" "${settings[@]}" "$program" "${words[@]}" 2>&1 >/dev/null </dev/null)
   status=$?
   [ "$status" -eq 1 ] || fail "$what: status $status, not 1"
   grep -qF "elastic-collision: no display could be opened: $reason." <<<"$stderr" ||
@@ -71,12 +73,34 @@ for entry in "${cases[@]}"; do
   echo "$stderr"
 done
 
+# The message in the user's language, and in the one chosen in the Language menu before.
+# language|settings file's content|what the message says
+languages=(
+  "de||elastic-collision: Es ließ sich keine Anzeige öffnen: DISPLAY ist nicht gesetzt."
+  "de|[General]\nlanguage=fr|aucun affichage n’a pu être ouvert"
+  "ar||elastic-collision: تعذّر فتح أي شاشة: المتغير DISPLAY غير مضبوط."
+)
+for entry in "${languages[@]}"; do
+  IFS='|' read -r language setting message <<<"$entry"
+  rm -rf "$config/elasticcollision"
+  if [ -n "$setting" ]; then
+    mkdir -p "$config/elasticcollision"
+    printf '%b\n' "$setting" >"$config/elasticcollision/elastic-collision.conf"
+  fi
+  stderr=$(timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u XDG_RUNTIME_DIR \
+    -u LC_ALL LANGUAGE="$language" LANG=C.UTF-8 XDG_CONFIG_HOME="$config" "$program" 2>&1 >/dev/null </dev/null)
+  status=$?
+  [ "$status" -eq 1 ] || fail "language $language: status $status, not 1"
+  grep -qF "$message" <<<"$stderr" || fail "language $language, setting '$setting': not the message \"$message\""
+  echo "--- language $language, setting '$setting': status $status"
+  echo "$stderr"
+done
 # What Qt said on the way is passed on below the message, each line with its category.
-stderr=$(timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE DISPLAY=:$free_display \
-  "$program" 2>&1 >/dev/null </dev/null)
+stderr=$(timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE LANGUAGE=en \
+  XDG_CONFIG_HOME="$config" DISPLAY=:$free_display "$program" 2>&1 >/dev/null </dev/null)
 grep -qxF "Qt reported:" <<<"$stderr" || fail "an X display that nobody serves: Qt's lines are not passed on"
 grep -qE "^  qt\.qpa\.xcb: could not connect to display :$free_display\$" <<<"$stderr" ||
   fail "an X display that nobody serves: Qt's line on the connection is not passed on with its category"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "each start without a display ended with status 1 and a plain message"
+echo "each start without a display ended with status 1 and a plain message, in the user's language"

@@ -11,11 +11,12 @@ const BUILD = process.env.PAGE_BUILD || path.join(ROOT, 'build-web');
 const PAGE = path.join(BUILD, 'elastic-collision.html');
 const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
 
-async function launch() {
+// The browser speaks lang (its navigator.languages), American English unless told.
+async function launch({ lang = 'en-US' } = {}) {
   return puppeteer.launch({
     executablePath: CHROMIUM,
     headless: true,
-    args: ['--no-sandbox', '--lang=en-US', '--font-render-hinting=none', '--disable-gpu', '--disable-extensions',
+    args: ['--no-sandbox', `--lang=${lang}`, `--accept-lang=${lang}`, '--font-render-hinting=none', '--disable-gpu', '--disable-extensions',
            '--autoplay-policy=no-user-gesture-required'],
   });
 }

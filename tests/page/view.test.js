@@ -39,8 +39,15 @@ test('after a study run: the results on the clipboard as shown, the momentum win
   const cells = await page.$$eval('#momentum tbody td', (els) => els.map((e) => e.textContent));
   assert.equal(cells.length, 9);
   for (const cell of cells) assert.match(cell, /^-?\d+\.\d\d$/);
-  // momentum along x: the masses 1 and 2.5 at 3 and -1 cm/s, 0.5 kg cm/s, kept within rounding
-  assert.ok(Math.abs(Number(cells[0]) - 0.5) < 0.05, cells[0]);
+  // along the diagram's axes, as by hand from the components that the report shows: the
+  // masses 1 and 2.5 and v1 ( a , b ), v2 ( c , d ) before, v1' and v2' after
+  const components = (line) => line.match(/-?\d+(\.\d+)?/g).slice(-2).map(Number);
+  const [[a, b], [c, d], [e], [g]] = [lines[1], lines[2], lines[6], lines[7]].map(components);
+  // to hundredths, half away from zero, as the window rounds exact decimals
+  const hundredths = (value) => (Math.sign(value) * Math.round(Math.abs(value) * 100 + 1e-6) / 100).toFixed(2);
+  assert.deepEqual(cells.slice(0, 2), [hundredths(1 * a + 2.5 * c), hundredths(1 * e + 2.5 * g)]);
+  assert.equal(cells[3], hundredths(1 * b + 2.5 * d));
+  // kept within the report's rounding
   assert.ok(Math.abs(Number(cells[2])) <= 0.05, cells[2]);
   await page.click('#reset');
   assert.deepEqual(await page.$$eval('#momentum tbody td', (els) => els.map((e) => e.textContent)), Array(9).fill(''));

@@ -115,4 +115,20 @@ TEST(NumberText, InputNumberOfAMegabyteText)
     EXPECT_DOUBLE_EQ(InputNumber(scaled).Value(), 1e23);
 }
 
+struct LengthCase {
+    const char* text;
+    std::size_t length;  // of the part that the input number reads
+};
+
+TEST(NumberText, InputNumberLengthIsThePartRead)
+{
+    const LengthCase cases[] = {
+        {"2", 1},    {"-2.75", 5}, {"  1.5", 5}, {"2,5", 1},  // the comma ends the number
+        {"1e3x", 3}, {"1e", 1},    {"1e+", 1},   {"abc", 0},   {"", 0},
+        {"  ", 0},   {".", 0},     {"+.5,1", 3}, {"1e400", 5}, {"٢٫٥", 0},  // other digits are no number here
+    };
+    for (const LengthCase& c : cases) EXPECT_EQ(InputNumberLength(c.text), c.length) << '"' << c.text << '"';
+    EXPECT_EQ(InputNumberLength(std::string(1 << 20, '7') + ","), std::size_t{1} << 20);
+}
+
 }  // namespace

@@ -170,7 +170,8 @@ TEST_F(Form1Start, DrawingAreaAndItsLabels)
         ExpectFont(*label, c.points, c.bold);
         EXPECT_EQ(label->palette().color(QPalette::Window), QColor(Qt::white));
         EXPECT_TRUE(label->autoFillBackground());
-        EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        // at the left in a right-to-left language too: the drawing does not mirror
+        EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute);
         EXPECT_EQ(label->size(), c.pixels.size());
         if (*c.text != '\0') {
             EXPECT_EQ(label->text(), c.text);

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "drawing/DrawScene.h"
+#include "scene/Texts.h"
 #include "tests/doubles/RecordingArea.h"
 #include "tests/doubles/ScriptedFrontEnd.h"
 #include "tests/doubles/ScriptedToolkit.h"
@@ -177,14 +178,14 @@ TEST(ShowingARun, RedrawAfterARunIsThePictureDrawnAfresh)
             QTest::mouseClick(Control<QPushButton>(form, "Command3"), Qt::LeftButton);
         }
         RunToTheEnd(form);
-        const std::string separator = form.Kit().DecimalSeparator();
-        DrawScene(form.SceneRecord(), separator, *picture);
+        const Texts& texts = form.Kit().CurrentTexts();
+        DrawScene(form.SceneRecord(), texts, *picture);
         ASSERT_TRUE(ScreenCatchesUp(*picture));
 
         QtDrawingArea fresh;
         fresh.resize(picture->size());
         fresh.SetScale(0, kAreaHalfHeight, kAreaWidth, -kAreaHalfHeight);
-        DrawScene(form.SceneRecord(), separator, fresh);
+        DrawScene(form.SceneRecord(), texts, fresh);
         const QImage expected = fresh.Image();
         const QImage kept = picture->Image();
         ASSERT_EQ(kept.size(), expected.size());

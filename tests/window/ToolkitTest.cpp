@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "commands/Toolkit.h"
+#include "scene/Texts.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/Form1.h"
 
@@ -99,7 +100,7 @@ TEST_F(ToolkitTest, CaptionOfTheMainWindow)
 
 TEST_F(ToolkitTest, DecimalSeparatorOfTheUsersLocale)
 {
-    EXPECT_EQ(kit.DecimalSeparator(), QLocale::system().decimalPoint().toStdString());
+    EXPECT_EQ(kit.CurrentTexts().Numbers().separator, QLocale::system().decimalPoint().toStdString());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include "tests/window/IsolatedSettings.h"
 #include "window/AccessibleTexts.h"
