@@ -116,7 +116,7 @@ void PlaceDistanceLabel(const Scene& scene, const Texts& texts, DrawingArea& are
     // d = |y1 − y2| / 10, in single precision
     const float d = Need(Abs(Num(scene.y1) - Num(scene.y2)) / Num(kSceneUnitsPerCm));
     area.SetLabelTop(kDistanceLabel, top);
-    area.SetLabelCaption(kDistanceLabel, texts.Line(TextId::TrackDistance, {PlainNumberText(d, texts.Numbers())}));
+    area.SetLabelCaption(kDistanceLabel, texts.Line(TextId::TrackDistance, {PlainNumberText(static_cast<double>(d), texts.Numbers())}));
 }
 
 // A radius label stands on the highest point of its ball, flush with the ball's left side.
@@ -131,7 +131,7 @@ void PlaceRadiusLabel(LabelId label, TextId caption, float x, float y, float r, 
     const float cm = Need(Num(r) / Num(kSceneUnitsPerCm));
     area.SetLabelTop(label, top);
     area.SetLabelLeft(label, left);
-    area.SetLabelCaption(label, texts.Line(caption, {PlainNumberText(cm, texts.Numbers())}));
+    area.SetLabelCaption(label, texts.Line(caption, {PlainNumberText(static_cast<double>(cm), texts.Numbers())}));
 }
 
 void DrawPicture(const Scene& scene, const Texts& texts, DrawingArea& area)
