@@ -31,7 +31,13 @@ using Faults = std::vector<std::string>;
 
 std::string Name(const QWidget& widget) { return widget.objectName().toStdString(); }
 
-std::string Quoted(const QString& text) { return "\"" + text.toStdString() + "\""; }
+std::string Quoted(const QString& text)
+{
+    std::string quoted(1, '"');
+    quoted += text.toStdString();
+    quoted += '"';
+    return quoted;
+}
 
 // A text is whole where its box is at least as wide as the text with the box's margins.
 void ExpectWhole(const QWidget& box, const QString& text, int needed, const std::string& where, Faults& faults)
