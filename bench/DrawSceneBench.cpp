@@ -10,8 +10,8 @@
 #include "drawing/DrawScene.h"
 #include "scene/Texts.h"
 #include "tests/doubles/RecordingArea.h"
-#include "window/Form1.h"
-#include "window/QtDrawingArea.h"
+#include "desktop/mainwindow/MainWindow.h"
+#include "desktop/surface/QtDrawingArea.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ using MakeScene = Scene (*)();
 // reaches the screen is measured on the program (scripts/bench).
 void DrawOnTheWindowAt(benchmark::State& state, MakeScene make, double zoom)
 {
-    Form1 form;
+    MainWindow form;
     form.show();
     QCoreApplication::processEvents();
     auto* picture = form.findChild<QtDrawingArea*>(QStringLiteral("Picture1"));

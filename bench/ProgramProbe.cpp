@@ -29,8 +29,8 @@
 #include <utility>
 
 #include "scene/Scene.h"
-#include "window/Form1.h"
-#include "window/QtDrawingArea.h"
+#include "desktop/mainwindow/MainWindow.h"
+#include "desktop/surface/QtDrawingArea.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ private:
     int repeated_ = 0;
 };
 
-void Click(Form1& form, const char* name)
+void Click(MainWindow& form, const char* name)
 {
     QTest::mouseClick(form.findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
 }
@@ -157,7 +157,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
-    Form1 form;
+    MainWindow form;
     form.SetPaced(paced);
     form.show();
     auto* picture = form.findChild<QtDrawingArea*>(QStringLiteral("Picture1"));

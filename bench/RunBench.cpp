@@ -12,7 +12,7 @@
 #include "tests/doubles/RecordingArea.h"
 #include "tests/doubles/ScriptedFrontEnd.h"
 #include "tests/doubles/ScriptedToolkit.h"
-#include "window/Form1.h"
+#include "desktop/mainwindow/MainWindow.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void StudyRunThroughTheWindow(benchmark::State& state)
 {
     Scene expected;
     const int passes = PassesOfARun(&expected);
-    Form1 form;
+    MainWindow form;
     form.SetPaced(false);
     form.show();
     QCoreApplication::processEvents();

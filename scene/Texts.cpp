@@ -51,9 +51,9 @@ constexpr std::array<TextSource, kTextCount> kSources{{
     //: Caption of the diagram's axis along the tangent.
     CATALOGUE_TEXT("DrawScene", "Y  (tangential)"),
     //: Title of the main window in study mode.
-    CATALOGUE_TEXT("Form1", "ELASTIC COLLISION"),
+    CATALOGUE_TEXT("MainWindow", "ELASTIC COLLISION"),
     //: Title of the main window in problem mode.
-    CATALOGUE_TEXT("Form1", "THE COLLISION PROBLEM"),
+    CATALOGUE_TEXT("MainWindow", "THE COLLISION PROBLEM"),
     //: The ten digits, zero to nine, in which this language writes the program's numbers:
     //: 0123456789, or for instance the Arabic-Indic digits.
     CATALOGUE_TEXT("Numbers", "0123456789"),

@@ -10,7 +10,8 @@ endforeach()
 # QT_TRANSLATE_NOOP: the page's script); lupdate reads their files, not their subfolders
 # (web/node_modules), and so does the check that finds a text outside the catalogues
 # (catalogue.py sources).
-set(CATALOGUE_SOURCE_DIRS scene problem drawing commands window web)
+set(CATALOGUE_SOURCE_DIRS scene problem drawing commands desktop/app desktop/mainwindow desktop/toolkit
+                          desktop/surface desktop/classroom desktop/information desktop/languages web)
 set(CATALOGUE_SOURCES)
 foreach(dir IN LISTS CATALOGUE_SOURCE_DIRS)
   file(GLOB dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.h

@@ -219,7 +219,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
-    <name>Form1</name>
+    <name>MainWindow</name>
     <message>
         <source>ELASTIC COLLISION</source>
         <extracomment>Title of the main window in study mode.</extracomment>

@@ -219,7 +219,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
-    <name>Form1</name>
+    <name>MainWindow</name>
     <message>
         <source>ELASTIC COLLISION</source>
         <extracomment>Title of the main window in study mode.</extracomment>

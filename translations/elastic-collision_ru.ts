@@ -219,7 +219,7 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>Form1</name>
+    <name>MainWindow</name>
     <message>
         <source>ELASTIC COLLISION</source>
         <extracomment>Title of the main window in study mode.</extracomment>

@@ -38,7 +38,7 @@ layer_cmake() {
     (cd "$tree/$layer" && find . -type f \( -name '*.cpp' -o -name '*.h' \) | sed 's|^\./|  |' | LC_ALL=C sort)
     echo ")"
     echo "target_link_libraries(collision_$layer"
-    echo "  PUBLIC $* # collision_window"
+    echo "  PUBLIC $* # collision_desktop"
     echo "  PRIVATE project_warnings)"
   } >"$cmake"
 }
@@ -50,9 +50,11 @@ link_line() {
 
 # --- A tree that keeps the rules -----------------------------------------------------------------
 good="$tmp/good"
-source_file "$good" window/Form.cpp '<QWidget>' '<QtCore/QTimer>' '"window/Form.h"' '"commands/Run.h"' \
+source_file "$good" desktop/Form.cpp '<QWidget>' '<QtCore/QTimer>' '"desktop/Form.h"' '"commands/Run.h"' \
   '"drawing/Draw.h"' '"problem/Rules.h"' '"scene/Scene.h"' '<vector>'
-source_file "$good" window/Form.h '<QMainWindow>'
+source_file "$good" desktop/Form.h '<QMainWindow>'
+# a room of the desktop program, one folder down
+source_file "$good" desktop/surface/Canvas.cpp '<QPainter>' '"desktop/Form.h"' '"drawing/Area.h"'
 source_file "$good" web/Page.cpp '<emscripten.h>' '"web/Page.h"' '"commands/Run.h"' '"drawing/Draw.h"' \
   '"problem/Rules.h"' '"scene/Scene.h"'
 source_file "$good" commands/Run.h '"commands/Toolkit.h"' '"drawing/Draw.h"' '"problem/Rules.h"' '"scene/Scene.h"'
@@ -75,15 +77,15 @@ layer_cmake "$good" scene
 layer_cmake "$good" problem collision_scene
 layer_cmake "$good" drawing collision_scene
 layer_cmake "$good" commands collision_drawing collision_problem collision_scene
-cat >"$good/window/CMakeLists.txt" <<'CMAKE'
-file(GLOB WINDOW_SOURCES CONFIGURE_DEPENDS *.cpp)
-add_library(collision_window STATIC ${WINDOW_SOURCES})
-target_link_libraries(collision_window PUBLIC collision_core Qt6::Widgets)
+cat >"$good/desktop/CMakeLists.txt" <<'CMAKE'
+file(GLOB DESKTOP_SOURCES CONFIGURE_DEPENDS *.cpp)
+add_library(collision_desktop STATIC ${DESKTOP_SOURCES})
+target_link_libraries(collision_desktop PUBLIC collision_core Qt6::Widgets)
 add_executable(elastic-collision main.cpp)
-target_link_libraries(elastic-collision PRIVATE collision_window)
+target_link_libraries(elastic-collision PRIVATE collision_desktop)
 CMAKE
 cat >"$good/web/CMakeLists.txt" <<'CMAKE'
-message(STATUS "a text in quotes, with a bracket ) and collision_window(")
+message(STATUS "a text in quotes, with a bracket ) and collision_desktop(")
 target_link_libraries(collision_page PRIVATE collision_core project_warnings)
 target_link_libraries(trace_runs_page PRIVATE collision_commands)
 CMAKE
@@ -94,24 +96,24 @@ output=$(bash "$check" "$good" 2>&1) && status=0 || status=$?
 # file|include|what the check must say about it
 cases=(
   'scene/Run.cpp|"drawing/Draw.h"|drawing/ lies above scene/'
-  'scene/Reset.cpp|"window/Toolkit.h"|window/ lies above scene/'
+  'scene/Reset.cpp|"desktop/Toolkit.h"|desktop/ lies above scene/'
   'scene/Rules.h|"problem/Rules.h"|problem/ lies above scene/'
   'scene/Commands.h|"commands/Commands.h"|commands/ lies above scene/'
   'drawing/Draw.cpp|"problem/Rules.h"|drawing/ and problem/ do not include each other'
   'problem/Setup.cpp|"drawing/Area.h"|drawing/ and problem/ do not include each other'
   'problem/Reset.cpp|"commands/Reset.h"|commands/ lies above problem/'
-  'drawing/Scene.cpp|"window/Toolkit.h"|window/ lies above drawing/'
-  'commands/Form.cpp|"window/Form1.h"|window/ lies above commands/'
-  'commands/Text.cpp|<QString>|Qt is used in window/ only'
-  'scene/Number.cpp|<QtCore/QLocale>|Qt is used in window/ only'
-  'drawing/Colour.h|<QColor>|Qt is used in window/ only'
+  'drawing/Scene.cpp|"desktop/Toolkit.h"|desktop/ lies above drawing/'
+  'commands/Form.cpp|"desktop/mainwindow/MainWindow.h"|desktop/ lies above commands/'
+  'commands/Text.cpp|<QString>|Qt is used in desktop/ only'
+  'scene/Number.cpp|<QtCore/QLocale>|Qt is used in desktop/ only'
+  'drawing/Colour.h|<QColor>|Qt is used in desktop/ only'
   'scene/Bench.cpp|"tests/doubles/Area.h"|tests/ is not one of the program'
-  'web/Page.cpp|"window/Layout.h"|the front ends window/ and web/ do not include each other'
-  'window/Form1.cpp|"web/CanvasArea.h"|the front ends window/ and web/ do not include each other'
+  'web/Page.cpp|"desktop/mainwindow/Layout.h"|the front ends desktop/ and web/ do not include each other'
+  'desktop/surface/Canvas.cpp|"web/CanvasArea.h"|the front ends desktop/ and web/ do not include each other'
   'commands/Run.cpp|"web/Page.h"|web/ lies above commands/'
   'drawing/Canvas.cpp|<emscripten.h>|the browser'"'"'s API is used in web/ only'
-  'window/Page.cpp|<emscripten/html5.h>|the browser'"'"'s API is used in web/ only'
-  'web/Text.cpp|<QString>|Qt is used in window/ only'
+  'desktop/Page.cpp|<emscripten/html5.h>|the browser'"'"'s API is used in web/ only'
+  'web/Text.cpp|<QString>|Qt is used in desktop/ only'
   'tests/scene/StepTest.cpp|"tests/doubles/Toolkit.h"|commands/ lies above scene/, which includes from scene/ only (through tests/doubles/Toolkit.h)'
   'tests/drawing/DrawTest.cpp|"tests/commands/Fixture.h"|commands/ lies above drawing/, which includes from drawing/, scene/ only (through tests/commands/Fixture.h)'
   'tests/problem/RulesTest.cpp|"drawing/Area.h"|drawing/ and problem/ do not include each other'
@@ -145,10 +147,10 @@ source_file "$links" drawing/Forgotten.cpp '<vector>'
 layer_cmake "$links" scene collision_drawing
 layer_cmake "$links" problem collision_scene collision_drawing
 layer_cmake "$links" drawing collision_scene collision_problem collision_commands
-layer_cmake "$links" commands collision_core collision_window
+layer_cmake "$links" commands collision_core collision_desktop
 cat >"$links/web/CMakeLists.txt" <<'CMAKE'
 target_link_libraries(collision_page PRIVATE collision_core
-                      collision_window)
+                      collision_desktop)
 CMAKE
 sed -i '/Forgotten.cpp/d' "$links/drawing/CMakeLists.txt"
 echo 'file(GLOB more CONFIGURE_DEPENDS *.cpp)' >>"$links/problem/CMakeLists.txt"
@@ -157,8 +159,8 @@ link_cases=(
   "problem/CMakeLists.txt:$(link_line "$links" problem): collision_problem links collision_drawing: drawing/ and problem/ do not link each other"
   "drawing/CMakeLists.txt:$(link_line "$links" drawing): collision_drawing links collision_problem: drawing/ and problem/ do not link each other"
   "drawing/CMakeLists.txt:$(link_line "$links" drawing): collision_drawing links collision_commands: commands/ lies above drawing/"
-  "commands/CMakeLists.txt:$(link_line "$links" commands): collision_commands links collision_window: window/ lies above commands/"
-  "web/CMakeLists.txt:1: collision_page links collision_window: the front ends window/ and web/ do not link each other"
+  "commands/CMakeLists.txt:$(link_line "$links" commands): collision_commands links collision_desktop: desktop/ lies above commands/"
+  "web/CMakeLists.txt:1: collision_page links collision_desktop: the front ends desktop/ and web/ do not link each other"
   "problem/CMakeLists.txt:$(wc -l <"$links/problem/CMakeLists.txt"): file(GLOB): a core library lists its files"
   "drawing/Forgotten.cpp: not in the file list of collision_drawing"
 )

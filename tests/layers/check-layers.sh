@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # check-layers.sh [ROOT]: checks that the source folders only point down:
 #
-#   window/, web/ -> commands/ -> drawing/, problem/ -> scene/
+#   desktop/, web/ -> commands/ -> drawing/, problem/ -> scene/
 #
 # From the include lines: a folder may include its own files and those of the folders below it;
-# drawing/ and problem/ do not include each other, nor do the two front ends window/ and web/;
-# Qt (<Q...>) is used in window/ only and the browser's API (<emscripten...>) in web/ only. The
+# drawing/ and problem/ do not include each other, nor do the two front ends desktop/ and web/;
+# Qt (<Q...>) is used in desktop/ only and the browser's API (<emscripten...>) in web/ only. The
 # core's tests (tests/LAYER/) include by their layer's rule, also through the test helpers that
 # they include (tests/doubles/, a fixture of another layer's tests).
 #
@@ -23,14 +23,14 @@ root=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
 
 # The folders that each folder may include and link, itself first.
 declare -A MAY_INCLUDE=(
-  [window]="window commands drawing problem scene"
+  [desktop]="desktop commands drawing problem scene"
   [web]="web commands drawing problem scene"
   [commands]="commands drawing problem scene"
   [drawing]="drawing scene"
   [problem]="problem scene"
   [scene]="scene"
 )
-LAYERS=(window web commands drawing problem scene)
+LAYERS=(desktop web commands drawing problem scene)
 CORE_LAYERS=(commands drawing problem scene)
 
 # why FROM TO VERB: the reason why folder FROM may not include (VERB include) or link (VERB
@@ -38,7 +38,7 @@ CORE_LAYERS=(commands drawing problem scene)
 why() {
   local from=$1 to=$2 verb=$3
   case "$to" in
-    window | web | commands | drawing | problem | scene) ;;
+    desktop | web | commands | drawing | problem | scene) ;;
     *)
       echo "$to/ is not one of the program's folders"
       return
@@ -46,8 +46,8 @@ why() {
   esac
   if { [ "$from" = drawing ] && [ "$to" = problem ]; } || { [ "$from" = problem ] && [ "$to" = drawing ]; }; then
     echo "drawing/ and problem/ do not $verb each other"
-  elif { [ "$from" = window ] && [ "$to" = web ]; } || { [ "$from" = web ] && [ "$to" = window ]; }; then
-    echo "the front ends window/ and web/ do not $verb each other"
+  elif { [ "$from" = desktop ] && [ "$to" = web ]; } || { [ "$from" = web ] && [ "$to" = desktop ]; }; then
+    echo "the front ends desktop/ and web/ do not $verb each other"
   else
     local allowed
     allowed=$(sed 's|\([a-z]*\)|\1/|g; s| |, |g' <<<"${MAY_INCLUDE[$from]}")
@@ -89,8 +89,8 @@ for layer in "${LAYERS[@]}"; do
     relative=${file#"$root/"}
     while IFS=$'\t' read -r number kind target; do
       if [ "$kind" = "<" ]; then
-        if [ "$layer" != window ] && [[ "$target" =~ ^Q ]]; then
-          report "$relative:$number" "#include <$target>" "Qt is used in window/ only"
+        if [ "$layer" != desktop ] && [[ "$target" =~ ^Q ]]; then
+          report "$relative:$number" "#include <$target>" "Qt is used in desktop/ only"
         fi
         if [ "$layer" != web ] && [[ "$target" =~ ^emscripten ]]; then
           report "$relative:$number" "#include <$target>" "the browser's API is used in web/ only"
@@ -212,7 +212,7 @@ folder_of_target() {
   case "$1" in
     collision_core) echo commands ;;
     collision_page) echo web ;;
-    collision_window | collision_web | collision_commands | collision_drawing | collision_problem | collision_scene)
+    collision_desktop | collision_web | collision_commands | collision_drawing | collision_problem | collision_scene)
       echo "${1#collision_}"
       ;;
   esac
@@ -270,7 +270,7 @@ for layer in "${LAYERS[@]}"; do
 done
 
 if [ "$violations" -gt 0 ]; then
-  echo "$violations line(s) break the layering (window/, web/ -> commands/ -> drawing/, problem/ -> scene/)"
+  echo "$violations line(s) break the layering (desktop/, web/ -> commands/ -> drawing/, problem/ -> scene/)"
   exit 1
 fi
 echo "the includes of $checked files and $tests_checked core tests point down only," \

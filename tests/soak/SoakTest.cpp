@@ -53,10 +53,10 @@
 #include "tests/soak/HostileTexts.h"
 #include "tests/soak/SceneInvariants.h"
 #include "tests/soak/UserInputs.h"
-#include "tests/window/IsolatedSettings.h"
-#include "window/Form1.h"
-#include "window/Form2.h"
-#include "window/QtDrawingArea.h"
+#include "tests/desktop/IsolatedSettings.h"
+#include "desktop/information/InformationWindow.h"
+#include "desktop/mainwindow/MainWindow.h"
+#include "desktop/surface/QtDrawingArea.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ private:
 
 class Soak : public QObject {
 public:
-    Soak(Form1& form, const Options& options, QString pictures)
+    Soak(MainWindow& form, const Options& options, QString pictures)
         : form_(form),
           options_(options),
           pictures_(std::move(pictures)),
@@ -338,7 +338,7 @@ private:
     void CloseInformation(long index)
     {
         Note(index, "close the information window");
-        if (auto* info = form_.findChild<Form2*>()) info->close();
+        if (auto* info = form_.findChild<InformationWindow*>()) info->close();
     }
 
     // A point on the drawing area in pixels: on or near a ball, anywhere on the area, or
@@ -574,7 +574,7 @@ private:
         }
     }
 
-    Form1& form_;
+    MainWindow& form_;
     Options options_;
     QString pictures_;  // where the pictures go: the Pictures folder of the soak's home
     std::mt19937_64 random_;
@@ -656,7 +656,7 @@ int main(int argc, char* argv[])
     const IsolatedSettings settings;
     std::printf("soak: seed %llu, %ld actions\n", static_cast<unsigned long long>(options.seed), options.actions);
     std::fflush(stdout);
-    Form1 form(std::make_unique<SeededSource>(options.seed));
+    MainWindow form(std::make_unique<SeededSource>(options.seed));
     form.SetPaced(options.paced);
     form.show();
     Soak soak(form, options, pictures);

@@ -1,9 +1,0 @@
-#include "window/LabelText.h"
-
-QString LabelText(const std::string& text)
-{
-    QString shown = QString::fromStdString(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return shown;
-}
