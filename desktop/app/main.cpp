@@ -232,8 +232,8 @@ int main(int argc, char* argv[])
     languages.UseAtStart();
     DestroyedWindowWatch destroyedWindows;
     app.installNativeEventFilter(&destroyedWindows);
-    MainWindow form1;
-    form1.OfferLanguages(languages);
-    form1.show();
+    MainWindow window;
+    window.OfferLanguages(languages);
+    window.show();
     return QApplication::exec();
 }
