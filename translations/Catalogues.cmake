@@ -20,6 +20,8 @@ foreach(dir IN LISTS CATALOGUE_SOURCE_DIRS)
 endforeach()
 
 # How lupdate reads them: the core marks its texts with CATALOGUE_TEXT (as QT_TRANSLATE_NOOP);
-# the .ts files keep no line numbers and no texts that the sources no longer have.
-set(CATALOGUE_LUPDATE_OPTIONS -tr-function-alias QT_TRANSLATE_NOOP+=CATALOGUE_TEXT -locations none -no-obsolete
-                              -source-language en)
+# the .ts files keep no line numbers and no texts that the sources no longer have; includes are
+# found from the project's top folder, as the compiler finds them (so that lupdate knows the
+# class of a member function defined in another file than its class).
+set(CATALOGUE_LUPDATE_OPTIONS -I ${PROJECT_SOURCE_DIR} -tr-function-alias QT_TRANSLATE_NOOP+=CATALOGUE_TEXT
+                              -locations none -no-obsolete -source-language en)

@@ -165,7 +165,7 @@ def sources(lupdate, root, dirs, catalogues):
         return ["no source files in %s" % ", ".join(os.path.join(root, d) for d in dirs)]
     with tempfile.TemporaryDirectory() as scratch:
         found_path = os.path.join(scratch, "elastic-collision_xx.ts")
-        command = [lupdate, *LUPDATE_OPTIONS, "-target-language", "xx", "-silent", *files, "-ts", found_path]
+        command = [lupdate, "-I", root, *LUPDATE_OPTIONS, "-target-language", "xx", "-silent", *files, "-ts", found_path]
         result = subprocess.run(command, capture_output=True, text=True)
         if result.returncode != 0:
             return ["lupdate failed (%d): %s" % (result.returncode, result.stderr.strip())]
