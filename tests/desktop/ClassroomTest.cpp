@@ -39,7 +39,7 @@
 
 namespace {
 
-using Lines = std::array<QString, kResultLineCount>;
+using Lines = ResultLineTexts;
 
 class Classroom : public testing::Test {
 protected:
@@ -59,14 +59,7 @@ protected:
         }
     }
     ClassroomMenu& Menu() const { return *form.findChild<ClassroomMenu*>(); }
-    Lines Report() const
-    {
-        Lines lines;
-        for (int i = 0; i < kResultLineCount; ++i)
-            lines[static_cast<std::size_t>(i)] =
-                Control<SceneLabel>(*picture, QStringLiteral("Label3(%1)").arg(i))->text();
-        return lines;
-    }
+    Lines Report() const { return ResultLinesOf(*picture); }
     // a number as the program writes it, with the locale's decimal separator
     static QString Number(const char* plain)
     {

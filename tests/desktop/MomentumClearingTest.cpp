@@ -27,6 +27,15 @@ QStringList Numbers(const MomentumWindow& window)
 
 enum class Command { Reset, ProblemMode, StudyMode };
 
+// The main window shown, its runs unpaced, with its momentum window open.
+MomentumWindow* OpenMomentumWindow(MainWindow& form)
+{
+    form.SetPaced(false);
+    ShowActive(form);
+    Control<QAction>(*form.menuBar(), "MomentumAndEnergy")->trigger();
+    return form.findChild<MomentumWindow*>();
+}
+
 struct ClearingCase {
     const char* name;
     Command command;
@@ -39,10 +48,7 @@ class MomentumClearing : public testing::TestWithParam<ClearingCase> {};
 TEST_P(MomentumClearing, CommandLeavesNothingOfTheCollisionBefore)
 {
     MainWindow form;
-    form.SetPaced(false);
-    ShowActive(form);
-    Control<QAction>(*form.menuBar(), "MomentumAndEnergy")->trigger();
-    auto* window = form.findChild<MomentumWindow*>();
+    MomentumWindow* window = OpenMomentumWindow(form);
     ASSERT_NE(window, nullptr);
     const QStringList beforeAnyRun = Numbers(*window);
 
@@ -70,10 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, MomentumClearing, testing::ValuesIn(kClearing
 TEST(MomentumAfterARunWithoutContact, ShowsNothingOfTheCollisionBefore)
 {
     MainWindow form;
-    form.SetPaced(false);
-    ShowActive(form);
-    Control<QAction>(*form.menuBar(), "MomentumAndEnergy")->trigger();
-    auto* window = form.findChild<MomentumWindow*>();
+    MomentumWindow* window = OpenMomentumWindow(form);
     ASSERT_NE(window, nullptr);
     const QStringList beforeAnyRun = Numbers(*window);
 

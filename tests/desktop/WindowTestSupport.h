@@ -9,9 +9,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <stdexcept>
 
+#include "drawing/DrawingArea.h"
 #include "desktop/mainwindow/MainWindow.h"
+#include "desktop/surface/SceneLabel.h"
 
 // Finds a control of a window by its name, e.g. "Text1(0)"; a missing one fails the test
 // with its name.
@@ -21,6 +24,16 @@ Widget* Control(const QObject& window, const QString& name)
     auto* found = window.findChild<Widget*>(name);
     if (found == nullptr) throw std::runtime_error("no control " + name.toStdString());
     return found;
+}
+
+// The texts of the twelve result lines ("Label3(0)" to "Label3(11)") in a drawing area.
+using ResultLineTexts = std::array<QString, kResultLineCount>;
+inline ResultLineTexts ResultLinesOf(const QWidget& picture)
+{
+    ResultLineTexts lines;
+    for (int i = 0; i < kResultLineCount; ++i)
+        lines[static_cast<std::size_t>(i)] = Control<SceneLabel>(picture, QStringLiteral("Label3(%1)").arg(i))->text();
+    return lines;
 }
 
 // Shows a window and waits until it is exposed and active, as a user would find it.

@@ -33,7 +33,7 @@
 
 namespace {
 
-using Lines = std::array<QString, kResultLineCount>;
+using Lines = ResultLineTexts;
 
 class Zoom : public testing::Test {
 protected:
@@ -59,14 +59,7 @@ protected:
         }
     }
     const Scene& SceneRecord() const { return form->SceneRecord(); }
-    Lines Report() const
-    {
-        Lines lines;
-        for (int i = 0; i < kResultLineCount; ++i)
-            lines[static_cast<std::size_t>(i)] =
-                Control<SceneLabel>(*picture, QStringLiteral("Label3(%1)").arg(i))->text();
-        return lines;
-    }
+    Lines Report() const { return ResultLinesOf(*picture); }
     // The pointer on the drawing area, through the window as the window system delivers it.
     void Drag(QPoint from, QPoint to)
     {
