@@ -20,6 +20,8 @@
 // numbers into values and its text, if it has one, into a new string that the caller frees.
 EM_JS(int, page_next_event, (float* values, char** text), { return Module.page.nextEvent(values, text); });
 // A run ended: the momentum and energy texts (nine, one a line), empty after a problem run.
+// RUN started a run (none starts once the program is ending or at the deepest nesting).
+EM_JS(void, page_run_started, (), { Module.page.runStarted(); });
 EM_JS(void, page_run_ended, (const char* momentum), { Module.page.runEnded(UTF8ToString(momentum)); });
 EM_JS(void, page_scene_reset, (), { Module.page.sceneReset(); });
 
@@ -158,7 +160,7 @@ std::optional<std::int64_t> Page::Advance(std::int64_t nowNs, double refreshHert
 void Page::Run()
 {
     // the page's next animation frame makes the new run's first pass
-    driver_.Run();
+    if (driver_.Run()) page_run_started();
 }
 
 void Page::Reset()

@@ -27,6 +27,10 @@
     oneTenth: QT_TRANSLATE_NOOP('ClassroomMenu', 'One tenth'),
     pause: QT_TRANSLATE_NOOP('ClassroomMenu', 'Pause'),
     step: QT_TRANSLATE_NOOP('ClassroomMenu', 'One step'),
+    //: Above the picture while a run is paused.
+    pauseNote: QT_TRANSLATE_NOOP('ClassroomMenu', 'Paused \u2014 F5 continues, F6 steps'),
+    //: The window's title while a run is paused: %1 is its title otherwise.
+    pausedTitle: QT_TRANSLATE_NOOP('ClassroomMenu', '%1 \u2014 Paused'),
     copyPicture: QT_TRANSLATE_NOOP('ClassroomMenu', 'Copy picture'),
     copyResults: QT_TRANSLATE_NOOP('ClassroomMenu', 'Copy results'),
     savePicture: QT_TRANSLATE_NOOP('ClassroomMenu', 'Save picture\u2026'),
@@ -133,9 +137,10 @@
     caption2: [2640, 240, 735, 255], box2: [3600, 240, 615, 360],
     caption3: [2640, 600, 735, 255], box3: [3600, 600, 615, 360],
     run: [7320, 240, 1335, 495], reset: [8760, 240, 1335, 495], quit: [10200, 240, 1335, 495],
-    vscroll: [240, 1050, 375, 7095], picture: [600, 1080, 10950, 7050]
+    vscroll: [240, 1050, 375, 7095], picture: [600, 1080, 10950, 7050],
+    pauseNote: [4440, 765, 7095, 270]
   };
-  var POINTS = { caption: 9.75, box: 9.75, button: 14.25 };
+  var POINTS = { caption: 9.75, box: 9.75, button: 14.25, note: 9.75 };
   // A grown button's room on either side of its text.
   var BUTTON_MARGIN = 90;
   var AREA = { width: 730, halfHeight: 235 };
@@ -273,8 +278,10 @@
       el.style.top = px(p[1]) + 'px';
       el.style.width = px(p[2]) + 'px';
       el.style.height = px(p[3]) + 'px';
-      var kind = id.indexOf('caption') === 0 ? 'caption' : (id.indexOf('box') === 0 ? 'box' : 'button');
+      var kind = id.indexOf('caption') === 0 ? 'caption' : (id.indexOf('box') === 0 ? 'box' :
+        (id === 'pauseNote' ? 'note' : 'button'));
       el.style.fontSize = (POINTS[kind] * 4 / 3 * zoom) + 'px';
+      if (kind === 'note') el.style.lineHeight = px(p[3]) + 'px';
     });
     if (growing) fitTexts();
     layoutScrollBar();
@@ -408,7 +415,10 @@
       var el = $(BUTTON_IDS[button]);
       if (el && !el.disabled) el.focus();
     },
-    setCaption: function (caption) { document.title = caption; },
+    setCaption: function (caption) {
+      caption_ = caption;
+      showTitle();
+    },
     placeLabel: function (i, left, top) {
       if (!labelState[i]) return;
       labelState[i].left = left;
@@ -427,6 +437,8 @@
       // a carriage return starts a new line
       labels[i].textContent = text.replace(/\r\n?/g, '\n');
     },
+    // RUN started a run: a pause ends, since whoever presses RUN wants motion.
+    runStarted: function () { if (paused) setPaused(false); },
     runEnded: function (momentumLines) {
       if (momentumLines) showMomentumValues(momentumLines.split('\n'));
       updateCopyResults();
@@ -849,12 +861,22 @@
   };
 
   var paused = false;
+  // While paused, the page's title and a line above the picture say so.
   function setPaused(on) {
     paused = on;
     Module._PageSetPaused(on ? 1 : 0);
     var item = document.querySelector('[data-command="pause"]');
     item.setAttribute('aria-checked', String(on));
     document.querySelector('[data-command="step"]').setAttribute('aria-disabled', String(!on));
+    $('pauseNote').hidden = !on;
+    showTitle();
+  }
+
+  // The window's caption as the program set it last; the title adds the pause's mark to it.
+  var caption_ = '';
+  function showTitle() {
+    if (endedState) return;
+    document.title = paused ? fill(textOf('pausedTitle'), [caption_]) : caption_;
   }
 
   // ---- keys of the whole page ----------------------------------------------------------------------

@@ -91,3 +91,46 @@ test('Ctrl+S saves the picture as a PNG download of the canvas, with its texts',
   fs.rmSync(folder, { recursive: true, force: true });
   await page.close();
 });
+
+test('a pause shows in the title and above the picture, follows a new caption, and RUN ends it', async () => {
+  // slow balls: the run lasts long enough to pause it, change the mode and run again
+  const page = await openPage(browser, server.url + '?v1=0.5&v2=-0.25&impact=1.2', { scale: 2 });
+  const note = () => page.$eval('#pauseNote', (e) => (e.hidden ? null : e.textContent));
+  const pauseChecked = () => page.$eval('[data-command="pause"]', (e) => e.getAttribute('aria-checked'));
+  const picture = () => page.evaluate(() => Module.HEAPU32[Module._PagePicture() >> 2]);
+  assert.equal(await note(), null);
+  assert.equal(await page.title(), 'ELASTIC COLLISION');
+
+  await page.click('#run');
+  await page.keyboard.press('F5');
+  assert.equal(await note(), 'Paused \u2014 F5 continues, F6 steps');
+  assert.equal(await page.title(), 'ELASTIC COLLISION \u2014 Paused');
+  // the note lies above the picture, inside the frame, and is no part of the picture
+  const [noteBox, pictureBox] = await page.$$eval('#pauseNote, #picture', (els) => els.map((e) => {
+    const r = e.getBoundingClientRect();
+    return { top: r.top, bottom: r.bottom, height: r.height };
+  }));
+  assert.ok(noteBox.height > 0 && noteBox.bottom <= pictureBox.top, JSON.stringify([noteBox, pictureBox]));
+  const held = await picture();
+  await new Promise((r) => setTimeout(r, 250));
+  assert.equal(await picture(), held);
+
+  // a mode command's caption keeps the mark while the pause lasts
+  await choose(page, 'problem');
+  assert.equal(await page.title(), 'THE COLLISION PROBLEM \u2014 Paused');
+  assert.equal(await pauseChecked(), 'true');
+
+  // RESET gives RUN back inside the run, and RUN ends the pause: whoever presses it wants
+  // motion (the page handles a click at its next frame)
+  await page.click('#reset');
+  await page.waitForFunction(() => !document.getElementById('run').disabled, { timeout: 5000 });
+  assert.equal(await pauseChecked(), 'true');
+  await page.click('#run');
+  await page.waitForFunction(() => document.querySelector('[data-command="pause"]').getAttribute('aria-checked') === 'false',
+    { timeout: 5000 });
+  assert.equal(await note(), null);
+  assert.equal(await page.title(), 'THE COLLISION PROBLEM');
+  await page.waitForFunction((v) => Module.HEAPU32[Module._PagePicture() >> 2] !== v, {}, held);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
