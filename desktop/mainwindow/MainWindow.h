@@ -20,8 +20,8 @@ class QResizeEvent;
 class QScrollArea;
 class QScrollBar;
 class ClassroomMenu;
-class InformationWindow;
 class FrameZoom;
+class InformationWindow;
 class InputBox;
 class Languages;
 class QtDrawingArea;
@@ -62,6 +62,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The controls from the layout table, and their texts (MainWindowControls.cpp).
     void BuildMenus();
     void BuildControls();
     void BuildSceneLabels();
