@@ -1,5 +1,5 @@
 // The View menu of the page: copying the results and the link through the clipboard, saving
-// the picture as a PNG download, and the momentum and energy window.
+// the picture as a PNG download, the momentum and energy window, and the pause as it shows.
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
