@@ -25,7 +25,9 @@ QStringList Numbers(const MomentumWindow& window)
     return numbers;
 }
 
-enum class Command { Reset, ProblemMode, StudyMode };
+// What follows a study collision: a command, or a run without contact (tracks 55 apart),
+// whose report shows dashes for the components.
+enum class Command { Reset, ProblemMode, StudyMode, RunWithoutContact };
 
 // The main window shown, its runs unpaced, with its momentum window open.
 MomentumWindow* OpenMomentumWindow(MainWindow& form)
@@ -58,6 +60,12 @@ TEST_P(MomentumClearing, CommandLeavesNothingOfTheCollisionBefore)
     case Command::Reset: QTest::mouseClick(Control<QPushButton>(form, "Command3"), Qt::LeftButton); break;
     case Command::ProblemMode: Control<QAction>(*form.menuBar(), "Game")->trigger(); break;
     case Command::StudyMode: Control<QAction>(*form.menuBar(), "Collision")->trigger(); break;
+    case Command::RunWithoutContact:
+        QTest::mouseClick(Control<QPushButton>(form, "Command3"), Qt::LeftButton);
+        Control<QScrollBar>(form, "VScroll1")->setValue(450);
+        RunToTheEnd(form);
+        ASSERT_FALSE(form.SceneRecord().collided);
+        break;
     }
     EXPECT_EQ(Numbers(*window), beforeAnyRun);
 }
@@ -66,27 +74,10 @@ const ClearingCase kClearingCases[] = {
     {"Reset", Command::Reset},
     {"ProblemMode", Command::ProblemMode},
     {"StudyMode", Command::StudyMode},
+    {"RunWithoutContact", Command::RunWithoutContact},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, MomentumClearing, testing::ValuesIn(kClearingCases),
                          [](const testing::TestParamInfo<ClearingCase>& info) { return info.param.name; });
-
-// A run without contact after a collision has no collision to show: its report shows dashes
-// for the components, and the momentum window what it shows before any run.
-TEST(MomentumAfterARunWithoutContact, ShowsNothingOfTheCollisionBefore)
-{
-    MainWindow form;
-    MomentumWindow* window = OpenMomentumWindow(form);
-    ASSERT_NE(window, nullptr);
-    const QStringList beforeAnyRun = Numbers(*window);
-
-    RunToTheEnd(form);
-    ASSERT_NE(Numbers(*window), beforeAnyRun);
-    QTest::mouseClick(Control<QPushButton>(form, "Command3"), Qt::LeftButton);
-    Control<QScrollBar>(form, "VScroll1")->setValue(450);  // tracks 55 apart
-    RunToTheEnd(form);
-    ASSERT_FALSE(form.SceneRecord().collided);
-    EXPECT_EQ(Numbers(*window), beforeAnyRun);
-}
 
 }  // namespace
